@@ -1,0 +1,9 @@
+#include "battle/level_env_data.h"
+
+#include "engine/describe.h"
+
+namespace tt {
+
+TT_DESCRIBE(LevelEnvData) { TT_FIELD(OnlyDown); }
+
+}  // namespace tt
