@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/move_orders.h"
+#include "battle/seat_registry.h"
+#include "battle/squad_contracts.h"
+#include "engine/node.h"
+
+namespace tt {
+
+class Battlefield;
+class FacingSign;
+class FingerPoint;
+class GhostCard;
+class GoToScript;
+class RangeDisplay;
+class UIArcGrid;
+class UIFightCardGrid;
+class UIMonsterCardGrid;
+struct Material;
+
+/// Turns the player's touches during a battle into placed cards and move orders.
+class GameController final : public Behaviour, public SceneSingleton<GameController> {
+  TT_BEHAVIOUR(GameController, Behaviour);
+
+ public:
+  enum class NewState {
+    Origin,
+    CardReady,      // A card is selected, and its ghost is parked off the board.
+    SetCardPos,     // The ghost follows the pointer.
+    SetCardDir,     // The card is paid for, and is being turned.
+    SelectionArcs,  // A drag across the portraits gathers archaeologists.
+    SetArcPos,      // The move cursor follows the pointer.
+  };
+
+  GameController();
+  ~GameController() override;
+
+  /// Binds the card bar and the portraits to the deck, and begins to take touches.
+  void FightStart();
+  void GameOver();
+  /// Drops whatever the player is doing. A card that is already paid for is placed as it stands.
+  void StateBackOrigin();
+  [[nodiscard]] NewState GameState() const { return _GameState; }
+  [[nodiscard]] const std::vector<Node*>& Selected() const { return _orders.Selected(); }
+
+  /// In test mode the player's units take rating-scaled values, as monsters do.
+  [[nodiscard]] bool IsTest() const { return _isTest; }
+  void SetDemoTest(bool isTest) { _isTest = isTest; }
+
+  /// The player's monster card in play, if there is one.
+  [[nodiscard]] Node* MonsterCardObj() const { return _monsterCardObj.Get(); }
+  /// It has left the level.
+  void MonsterCardEnd();
+
+  // Seats are snapped points, and are compared exactly.
+  void CardSeatPosAdd(Vec3 pos) { _seats.Add(pos); }
+  void CardSeatPosReduce(Vec3 pos) { _seats.Remove(pos); }
+  [[nodiscard]] bool CheckCardSeatPos(Vec3 pos) const { return _seats.Taken(pos); }
+
+  /// An archaeologist answers a move order; with nothing when it cannot go.
+  void ArcPathFinish(std::optional<ArcPathData> pathData) { _orders.Answer(pathData); }
+
+  // The deck, as card ids in the order of the buttons.
+  std::vector<int> UseWeaponCards;
+  std::vector<int> UseArcCards;
+  std::vector<int> SkillCardIds;
+  int MonsterCardId = 0;  // 0 for none.
+
+  /// Each archaeologist adds its range when it is activated; the end of the battle empties the list.
+  std::vector<const PlacingRange*> _ArcPlaceArea;
+
+  /// After every cancel.
+  Event<> BackOrigin;
+  /// The held card's position is fixed, and it is to be paid for.
+  Event<> SetCardPosOK;
+  Event<> ArcGridOrigin;
+  /// The archaeologist with this card id is now the only one selected.
+  Event<int> ArcGridClick;
+  Event<> MonsterCardFightEnd;
+
+ private:
+  void OnCreate() override;
+  void Update() override;
+
+  Battlefield* _battlefield = nullptr;
+  NewState _GameState = NewState::Origin;
+  bool _isTest = false;
+  NodeRef _monsterCardObj;
+  SeatRegistry _seats;
+  MoveOrders _orders;
+};
+
+}  // namespace tt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace tt {
+
+/// The cells of a level on which units appear: archaeologists on the inner ones, monsters on the border.
+class TileGrid {
+ public:
+  /// Reads the board anew from the terrain's bodies.
+  void Record();
+
+  /// A start cell that has not been given out since the record.
+  std::optional<Vec3> TakeStartCell(bool onlyDown);
+  /// Every border cell of a floor is given out once before any is given out again. Unless `isFree`, one of the lower
+  /// floor is raised to the upper floor's height.
+  std::optional<Vec3> TakeEntryCell(bool isFree);
+
+ private:
+  struct Floor {
+    std::vector<Vec3> starts;
+    std::vector<Vec3> entries;
+    std::vector<Vec3> unusedEntries;
+  };
+
+  void RecordCell(int column, int row);
+
+  Floor _upper;
+  Floor _lower;
+};
+
+}  // namespace tt
