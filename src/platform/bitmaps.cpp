@@ -1,0 +1,94 @@
+#include "platform/bitmaps.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace tt {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
+  const Surface original(loaded, SDL_FreeSurface);
+  if (!original) return std::nullopt;
+  const Surface surface(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!surface) return std::nullopt;
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < bitmap.width; ++x, from += 4) {
+      uint8_t* to = bitmap.At(x, y);
+      for (int c = 0; c < 3; ++c) to[c] = static_cast<uint8_t>(from[c] * from[3] / 255);
+      to[3] = from[3];
+    }
+  }
+  return bitmap;
+}
+
+/// How much of the pixel at (x, y) lies within `reach` of a solid one, from 0 to 1.
+float CoverNear(const Bitmap& bitmap, int x, int y, float reach) {
+  const int span = static_cast<int>(std::ceil(reach));
+  float cover = 0;
+  for (int v = std::max(y - span, 0); v <= std::min(y + span, bitmap.height - 1); ++v) {
+    for (int u = std::max(x - span, 0); u <= std::min(x + span, bitmap.width - 1); ++u) {
+      const uint8_t alpha = bitmap.At(u, v)[3];
+      if (alpha == 0) continue;
+      const float distance = std::sqrt(static_cast<float>((u - x) * (u - x) + (v - y) * (v - y)));
+      cover = std::max(cover, std::min(alpha / 255.f, reach + alpha / 255.f - distance));
+      if (cover >= 1) return 1;
+    }
+  }
+  return cover;
+}
+
+}  // namespace
+
+std::optional<Bitmap> LoadBitmap(const std::string& file) { return Adopt(IMG_Load(file.c_str())); }
+
+std::optional<Bitmap> LoadSvg(const std::string& file, int width, int height) {
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (!stream) return std::nullopt;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
+  SDL_RWclose(stream);
+  return Adopt(surface);
+}
+
+void SavePng(const Bitmap& bitmap, const std::string& file) {
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
+  }
+}
+
+Bitmap ReadPixels(int width, int height) {
+  Bitmap bitmap(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y) + width * 4, bitmap.At(0, height - 1 - y));
+  }
+  return bitmap;
+}
+
+void Outline(Bitmap& bitmap, float width, Color color) {
+  const Bitmap original = bitmap;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      uint8_t* pixel = bitmap.At(x, y);
+      if (pixel[3] == 255) continue;
+      const float showing = CoverNear(original, x, y, width) * color.a * static_cast<float>(255 - pixel[3]);
+      for (int c = 0; c < 3; ++c)
+        pixel[c] = static_cast<uint8_t>(std::min(pixel[c] + Channels(color)[c] * showing, 255.f));
+      pixel[3] = static_cast<uint8_t>(pixel[3] + showing);
+    }
+  }
+}
+
+}  // namespace tt

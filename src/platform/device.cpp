@@ -1,0 +1,30 @@
+#include "platform/device.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <ctime>
+
+namespace tt {
+
+LocalTime SystemClock::Now() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+bool SystemNetwork::Reachable() const {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return false;
+  bool reachable = false;
+  for (const ifaddrs* link = first; link != nullptr; link = link->ifa_next) {
+    const int family = link->ifa_addr != nullptr ? link->ifa_addr->sa_family : AF_UNSPEC;
+    const bool running = (link->ifa_flags & IFF_RUNNING) != 0 && (link->ifa_flags & IFF_LOOPBACK) == 0;
+    reachable = reachable || (running && (family == AF_INET || family == AF_INET6));
+  }
+  freeifaddrs(first);
+  return reachable;
+}
+
+}  // namespace tt

@@ -1,0 +1,82 @@
+#include "platform/pictures.h"
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "platform/bitmaps.h"
+
+namespace tt {
+namespace {
+
+constexpr float kLongestSide = 4096;  // pixels
+// A picture is made anew only in steps of size, so that one that grows on the screen is not redrawn every frame.
+constexpr float kSvgStepsPerDoubling = 4;
+constexpr float kSmallestArtwork = 160;  // pixels
+
+int StepFor(float scale, float stepsPerDoubling) {
+  return static_cast<int>(std::ceil(std::log2(scale) * stepsPerDoubling - 0.01f));
+}
+
+}  // namespace
+
+const Texture* Pictures::Find(std::string_view path, Vec2 size) {
+  Entry& entry = Open(path);
+  if (entry.source == Entry::Source::Missing) return nullptr;
+  if (entry.source == Entry::Source::Png) return &entry.bySizeStep.at(0);
+
+  const Vec2 natural = entry.naturalSize;
+  const float wanted = std::max(size.x / natural.x, size.y / natural.y);
+  const float scale = std::min(wanted > 0 ? wanted : 1, kLongestSide / std::max(natural.x, natural.y));
+  const bool svg = entry.source == Entry::Source::Svg;
+  const float steps = svg ? kSvgStepsPerDoubling : 1;
+  const int step = StepFor(svg ? scale : std::max(scale, 1.f), steps);
+  if (const auto made = entry.bySizeStep.find(step); made != entry.bySizeStep.end()) return &made->second;
+
+  const Vec2 pixels = natural * std::exp2(static_cast<float>(step) / steps);
+  const std::optional<Bitmap> bitmap =
+      svg ? LoadSvg(entry.file, std::max(RoundToInt(pixels.x), 1), std::max(RoundToInt(pixels.y), 1))
+          : _artist(path, std::max(pixels.x, pixels.y));
+  if (!bitmap) return &entry.bySizeStep.at(0);
+  return &entry.bySizeStep.emplace(step, Texture(*bitmap, !svg)).first->second;
+}
+
+const Texture* Pictures::Find(const RenderTexture& target) const {
+  const auto found = _published.find(&target);
+  return found == _published.end() ? nullptr : found->second;
+}
+
+Vec2 Pictures::NaturalSize(std::string_view path) { return Open(path).naturalSize; }
+
+void Pictures::Publish(const RenderTexture* target, const Texture* texture) {
+  if (texture != nullptr) {
+    _published[target] = texture;
+  } else {
+    _published.erase(target);
+  }
+}
+
+Pictures::Entry& Pictures::Open(std::string_view path) {
+  if (const auto known = _entries.find(path); known != _entries.end()) return known->second;
+
+  Entry entry;
+  std::optional<Bitmap> bitmap;
+  for (const auto& [ending, source] : {std::pair(".png", Entry::Source::Png), {".svg", Entry::Source::Svg}}) {
+    const std::string file = std::string(path) + ending;
+    if (bitmap || !Assets().HasFile(file)) continue;
+    entry = {source, Assets().DiskPath(file)};
+    bitmap = LoadBitmap(entry.file);
+  }
+  if (!bitmap && _artist) {
+    entry.source = Entry::Source::Artist;
+    bitmap = _artist(path, kSmallestArtwork);
+  }
+  if (bitmap) {
+    entry.naturalSize = Vec2(bitmap->width, bitmap->height);
+    entry.bySizeStep.emplace(0, Texture(*bitmap, entry.source != Entry::Source::Svg));
+  } else {
+    LogWarning("missing picture: {}", path);
+    entry.source = Entry::Source::Missing;
+  }
+  return _entries.emplace(path, std::move(entry)).first->second;
+}
+
+}  // namespace tt
