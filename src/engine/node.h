@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -15,6 +16,30 @@
 namespace tt {
 
 class Body;
+
+/// Moves nodes, but works out where to only when someone looks: how bones cost nothing while nothing is drawn.
+class Poser {
+ public:
+  /// Brings its nodes up to date.
+  void Settle() {
+    if (std::exchange(_due, false)) PoseNodes();
+  }
+
+ protected:
+  ~Poser() = default;
+
+  /// Calls `Place` for each of its nodes.
+  virtual void PoseNodes() = 0;
+  /// It moves `node` from now on, until other code sets the node's pose.
+  void Drive(Node& node);
+  void Release(Node& node) const;
+  /// Says that the pose of its nodes, which are among `nodes`, has changed.
+  void Unsettle(const std::vector<Node*>& nodes);
+  void Place(Node& node, const Pose& pose) const;
+
+ private:
+  bool _due = false;  // While set, all its nodes are stale.
+};
 
 /// `behaviour` as a `T`, which is a class of behaviour or an interface; null when it is none.
 template <class T>
@@ -96,16 +121,19 @@ class Node {
   /// Turns about an axis given in its own space.
   void Turn(Vec3 axis, float degrees);
 
-  [[nodiscard]] const Pose& LocalPose() const { return _local; }
+  [[nodiscard]] const Pose& LocalPose() const {
+    if (_poser != nullptr) _poser->Settle();
+    return _local;
+  }
   [[nodiscard]] Vec3 LocalPosition() const { return LocalPose().position; }
   [[nodiscard]] Quat LocalRotation() const { return LocalPose().rotation; }
   [[nodiscard]] Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
   [[nodiscard]] Vec3 LocalScale() const { return LocalPose().scale; }
   void SetLocalPose(const Pose& pose);
-  void SetLocalPosition(Vec3 position) { SetLocalPose({position, _local.rotation, _local.scale}); }
-  void SetLocalRotation(Quat rotation) { SetLocalPose({_local.position, rotation, _local.scale}); }
+  void SetLocalPosition(Vec3 position) { SetLocalPose({position, LocalRotation(), LocalScale()}); }
+  void SetLocalRotation(Quat rotation) { SetLocalPose({LocalPosition(), rotation, LocalScale()}); }
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
-  void SetLocalScale(Vec3 scale) { SetLocalPose({_local.position, _local.rotation, scale}); }
+  void SetLocalScale(Vec3 scale) { SetLocalPose({LocalPosition(), LocalRotation(), scale}); }
 
   // Behaviours. `T` is a class of behaviour or an interface; inactive nodes answer too.
 
@@ -159,6 +187,7 @@ class Node {
  private:
   friend class Body;
   friend class NodeRef;
+  friend class Poser;
   friend class Template;
   friend class World;
 
@@ -196,6 +225,7 @@ class Node {
   Pose _local;
   mutable Pose _world;
   Node* _parent = nullptr;
+  Poser* _poser = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Behaviour>> _behaviours;
   std::vector<Body*> _bodies;  // The live ones, which the spatial index must hear about.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/clip.h"
+#include "engine/message.h"
+
+namespace tt {
+
+class Resources;
+
+/// A message that a clip sends to its unit at a given moment.
+struct ClipEvent {
+  float time = 0;
+  Name message;
+  MessageArg arg;
+};
+
+/// What a model does while one parameter of its animator is on. Layers play at once, each on its own clock; where
+/// two move the same channel of a bone, the later one shows.
+struct RigLayer {
+  Name parameter;
+  Clip clip;
+  float speed = 1;
+  /// It plays whatever the parameters say.
+  bool always = false;
+  /// In order of time.
+  std::vector<ClipEvent> events;
+};
+
+/// The layers that the keys `rig`, `clips` and `play` of a model's files describe, given from its base to itself.
+std::vector<RigLayer> ReadRig(Resources& resources, const std::vector<Value>& files);
+
+}  // namespace tt
