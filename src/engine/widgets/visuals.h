@@ -72,6 +72,7 @@ class Label final : public Visual {
   [[nodiscard]] const std::string& Text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   void SetNumber(int number) { _text = std::to_string(number); }
+  void SetSize(float size) { _size = size; }
 
   [[nodiscard]] TextStyle Style() const { return {_font, _size, std::min(_minSize, _size), _align.point, _wrap}; }
   /// Transparent for none.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/word_manager.h"
+
+namespace tt {
+
+/// The publisher's identifiers for one edition's advertisements.
+struct AdIdentifiers {
+  std::string app;
+  // The advertisement units of the three rewards.
+  std::string pass;
+  std::string hour;
+  std::string day;
+};
+
+/// assets/settings.yaml.
+struct Settings {
+  /// 32 digits. It must never reach the log.
+  std::string saveKey;
+  /// Nothing: as the system's language suggests.
+  std::optional<WordManager::GameEdition> edition;
+  AdIdentifiers chineseAds;
+  AdIdentifiers englishAds;
+
+  /// Throws `ContentError` when the file is missing or faulty.
+  static const Settings& Get();
+  static Settings Load(Resources& resources, const std::string& path);
+
+  /// Those of the current edition.
+  [[nodiscard]] const AdIdentifiers& Ads() const { return WordManager::IsEnglish() ? englishAds : chineseAds; }
+};
+
+}  // namespace tt
