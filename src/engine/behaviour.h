@@ -74,8 +74,10 @@ class Behaviour : public Listener {
   friend class Node;
   friend class RoutineScheduler;
   friend class Template;
+  friend struct RoutineRun;
   friend class World;
 
+  void Create();
   /// Brings the hooks and the world's walks in line with the switches.
   void Refresh();
   void Finish();

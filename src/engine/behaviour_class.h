@@ -26,8 +26,8 @@ class ReferenceScope {
  public:
   [[nodiscard]] virtual int NodeIndex(const Value& reference) const = 0;
   [[nodiscard]] virtual int BehaviourIndex(const Value& reference, const BehaviourClass& kind) const = 0;
-  /// The class of the behaviour at an index that `BehaviourIndex` gave.
-  [[nodiscard]] virtual const BehaviourClass& ClassAt(int index) const = 0;
+  /// The same, for a behaviour that has the handler.
+  [[nodiscard]] virtual int HandlerIndex(const Value& reference, Name handler) const = 0;
 
  protected:
   ~ReferenceScope() = default;

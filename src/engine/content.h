@@ -70,6 +70,8 @@ class Value {
     Fail("'" + Text() + "' is not one of: " + known);
   }
 
+  /// Another scalar that counts as written in the same place: a part of this one, or a value that it implies.
+  [[nodiscard]] Value WithText(std::string_view text) const;
   /// "file:line".
   [[nodiscard]] std::string Where() const;
   [[noreturn]] void Fail(std::string_view what) const;

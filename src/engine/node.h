@@ -207,6 +207,7 @@ class Node {
   void Deliver(Name message, MessageArg arg, const bool& reachable);
   void RefreshActive();
   void MarkActive(std::vector<Behaviour*>& affected);
+  static void Notify(const std::vector<Behaviour*>& affected);
   void EndLife();
   void Finish();
   void UpdateWorldPose() const;

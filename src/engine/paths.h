@@ -41,8 +41,6 @@ struct RouteLinks {
   /// Down from any edge of the upper floor.
   bool edgeDown = false;
   bool underSlabs = true;
-  /// Whether cells tagged by obstructing cards are closed. If not, they merely count as a detour.
-  bool stoppedByTags = true;
 };
 
 /// Cell centres at floor height, one for each step: a ramp or a strip has no waypoint, so such a step spans two cells.
@@ -58,7 +56,7 @@ class PathService {
 
   /// Reads the board anew from the live terrain bodies, and clears all tags.
   void Rescan();
-  /// Tags the cells whose centre lies in the box: 1 for obstructed, 0 for free.
+  /// Tags the cells whose centre lies in the box: 1 closes them to every route, 0 opens them.
   void TagCells(Vec3 center, Vec3 size, int tag);
 
   /// `answer` is called once, early in the next step, unless by then `requester` has been pooled or has asked again.

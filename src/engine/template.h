@@ -15,7 +15,7 @@
 //     Body: {enabled: false}       # every behaviour has `enabled`
 //     Body#foot: {...}             # a second one of the same class
 //     HP: remove                   # drops an inherited one
-//   children:                      # by name, with these same keys; a name or path that exists changes that node
+//   children:                      # by name, with these same keys; one that exists already is changed
 //     Head/Muzzle: {position: [0, 0, 1]}
 //
 // Other parts of the engine add keys of their own, such as `model`, through `TemplateKey`.
@@ -57,6 +57,9 @@ struct NodePlan {
   Pose pose;
   std::vector<BehaviourPlan> behaviours;
   std::vector<NodePlan> children;
+
+  /// What the template at `path` describes, its references not yet checked.
+  static NodePlan FromFile(Resources& resources, const std::string& path, ErrorList& errors);
 
   /// The child of that name, added if there is none.
   NodePlan& Child(Name childName);

@@ -1,0 +1,144 @@
+#include "engine/world.h"
+
+#include "engine/body_index.h"
+#include "engine/paths.h"
+#include "engine/resources.h"
+#include "engine/routine_scheduler.h"
+#include "engine/template.h"
+
+namespace tt {
+
+World::World(std::uint64_t seed, Services services)
+    : _services(services),
+      _bodies(std::make_unique<BodyIndex>()),
+      _paths(std::make_unique<PathService>()),
+      _routines(std::make_unique<RoutineScheduler>()),
+      _root(new Node(Name("World"))) {
+  if (_current != nullptr) throw std::logic_error("there is a world already");
+  _current = this;
+  _root->_active = true;
+  Seed(seed);
+}
+
+World::~World() {
+  _root->Finish();
+  _routines.reset();  // What a routine holds may refer to nodes as it is freed.
+  _root.reset();
+  _current = nullptr;
+}
+
+void World::Seed(std::uint64_t seed) {
+  RandomStream seeds(seed);
+  _random = RandomStream(seeds.Bits());
+  _looksRandom = RandomStream(seeds.Bits());
+}
+
+void World::Advance(float realSeconds) {
+  const float frame = std::clamp(realSeconds, 0.f, kMaxFrame);
+  // The allowance keeps a frame of exactly two steps from becoming three through rounding.
+  const int steps = std::max(1, static_cast<int>(std::ceil(frame / kMaxStep - 1e-4f)));
+  for (int i = 0; i < steps; ++i) Step(std::min(frame / static_cast<float>(steps), kMaxStep));
+}
+
+void World::Step(float realSeconds) {
+  _stepping = true;
+  ++_stepCount;
+  _realDelta = realSeconds;
+  _realTime += _realDelta;
+  _delta = realSeconds * _timeScale;
+  _time += _delta;
+
+  RunStarts();
+  _input.BeginStep();
+  const Event<> posted = std::exchange(_posted, {});
+  Walk(Phase::Input, &Behaviour::HandleInput);
+  _paths->Answer();
+  posted.Raise();
+  Walk(Phase::Update, &Behaviour::Update);
+  RunStarts();
+  _routines->ResumeDue();
+  Walk(Phase::Animate, &Behaviour::Animate);
+  RunStarts();
+  RunDestruction();
+  _stepping = false;
+  if (!_nextScene.empty()) ChangeScene();
+}
+
+void World::LoadScene(std::string_view name) {
+  _nextScene = name;
+  if (!_stepping) ChangeScene();
+}
+
+void World::Post(Listener* owner, std::function<void()> callback) { _posted.Subscribe(owner, std::move(callback)); }
+
+void World::Quit() {
+  if (!std::exchange(_quitRequested, true)) Quitting.Raise();
+}
+
+void World::Enlist(Behaviour& behaviour) {
+  if (!behaviour._started) _unstarted.push_back(&behaviour);
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    if (!behaviour.Class().walks[phase]) continue;
+    behaviour._walkSlots[phase] = static_cast<int>(_walks[phase].size());
+    _walks[phase].push_back(&behaviour);
+  }
+}
+
+void World::Dismiss(Behaviour& behaviour) {
+  if (!behaviour._started) std::ranges::replace(_unstarted, &behaviour, nullptr);
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    if (const int slot = std::exchange(behaviour._walkSlots[phase], -1); slot >= 0) _walks[phase][slot] = nullptr;
+  }
+}
+
+// Whatever becomes live during the walk joins its end, and waits for the next step.
+void World::Walk(Phase phase, void (Behaviour::*hook)()) {
+  RunStarts();
+  const int index = static_cast<int>(phase);
+  std::vector<Behaviour*>& walk = _walks[index];
+  if (std::erase(walk, nullptr) > 0) {
+    for (int slot = 0; Behaviour * behaviour : walk) behaviour->_walkSlots[index] = slot++;
+  }
+  for (std::size_t i = 0, count = walk.size(); i < count; ++i) {
+    if (walk[i] != nullptr) (walk[i]->*hook)();
+  }
+}
+
+void World::RunStarts() {
+  for (std::size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert): a start may add more.
+    if (Behaviour* behaviour = _unstarted[i]) {
+      behaviour->_started = true;
+      behaviour->Start();
+    }
+  }
+  _unstarted.clear();
+}
+
+// Everything is finished before anything is freed, so that a destroy handler can still reach what ends with it.
+void World::RunDestruction() {
+  for (std::size_t i = 0; i < _doomedNodes.size(); ++i) _doomedNodes[i]->Finish();  // NOLINT(modernize-loop-convert)
+  if (_doomedNodes.empty() && _doomedBehaviours.empty()) return;
+  _routines->FreeStopped();
+  for (Behaviour* behaviour : std::exchange(_doomedBehaviours, {})) {
+    std::erase_if(behaviour->node()._behaviours, [behaviour](const auto& held) { return held.get() == behaviour; });
+  }
+  std::vector<std::unique_ptr<Node>> detached;
+  for (Node* node : std::exchange(_doomedNodes, {})) detached.push_back(node->Detach());
+}
+
+void World::ChangeScene() {
+  const std::string name = std::exchange(_nextScene, {});
+  const Template& scene = Assets().Get<Template>("scenes/" + name);
+  std::for_each(_root->_children.rbegin(), _root->_children.rend(), [](const auto& node) {
+    if (!node->_outlivesScene) node->Destroy();
+  });
+  RunDestruction();
+
+  _sceneName = name;
+  const std::unique_ptr<Node> holder = scene.Build();
+  std::vector<Behaviour*> created;
+  for (std::unique_ptr<Node>& node : holder->_children) _root->Adopt(std::move(node)).MarkActive(created);
+  Node::Notify(created);
+}
+
+}  // namespace tt
