@@ -16,10 +16,6 @@ class SoundController final : public Behaviour, public SceneSingleton<SoundContr
  public:
   enum class MusicState { Null, Start, Idle, Fight, Win, Lose };
 
-  /// Where the volumes are kept in the save's page "Normal".
-  static constexpr const char* kEffectVolumeKey = "EffectVolume";
-  static constexpr const char* kMusicVolumeKey = "MusicVolume";
-
   void OnCreate() override;
   void Update() override;
 
