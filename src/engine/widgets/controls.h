@@ -90,7 +90,7 @@ class Slider final : public Bar, public PressListener, public DragListener {
   void Dragged(const PointerEvent& event) override;
 
  private:
-  /// Centred in a parent whose width is its travel.
+  /// Slides from one end of its parent to the other.
   Widget* _handle = nullptr;
   Binding _change;
 };
@@ -112,11 +112,9 @@ class ScrollView final : public Behaviour, public DragListener, public HoverList
   void PointerExit(const PointerEvent&) override { _hovered = false; }
 
  private:
-  /// How far the content's offset moves from position 0 to 1.
-  [[nodiscard]] Vec2 Travel() const;
   void MoveContent(Vec2 from, Vec2 units);
 
-  /// A child anchored to the top left, or stretched along the left or top edge.
+  /// A child, whose anchor point the view moves.
   Widget* _content = nullptr;
   Vec2 _position{0};
   Vec2 _positionAtPress{0};

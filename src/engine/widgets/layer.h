@@ -14,6 +14,7 @@ class WidgetLayer final : public Behaviour {
   TT_BEHAVIOUR(WidgetLayer, Behaviour);
 
  public:
+  ~WidgetLayer() override;
   void OnEnable() override;
   void OnDisable() override;
   void HandleInput() override;
@@ -28,7 +29,8 @@ class WidgetLayer final : public Behaviour {
   std::shared_ptr<PointerRouter> _router;  // One for all layers.
 };
 
-/// Visits the active nodes of every layer from the back to the front. `visit` must not change the scene.
+/// Visits the active nodes of every layer from the back to the front, as they are drawn. `visit` must not change the
+/// scene.
 void VisitWidgets(const std::function<void(Node&, const Placement&)>& visit);
 /// The frontmost node that catches a pointer at that screen point, if any.
 Node* WidgetAt(Vec2 point);

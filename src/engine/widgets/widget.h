@@ -20,6 +20,8 @@ struct Rect {
 
   [[nodiscard]] Vec2 Size() const { return max - min; }
   [[nodiscard]] Vec2 Centre() const { return (min + max) * 0.5f; }
+  /// From `min` at (0, 0) to `max` at (1, 1).
+  [[nodiscard]] Vec2 At(Vec2 fraction) const { return min * (1.f - fraction) + max * fraction; }
   [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   [[nodiscard]] bool Empty() const { return min.x >= max.x || min.y >= max.y; }
   [[nodiscard]] Rect Within(const Rect& other) const;
@@ -58,6 +60,8 @@ struct Placement {
   float brightness = 1;
   bool grey = false;
 
+  /// Pixels to a unit.
+  [[nodiscard]] float Scale() const { return glm::length(up); }
   /// Local points are units from the centre.
   [[nodiscard]] Vec2 ToScreen(Vec2 local) const { return centre + right * local.x + up * local.y; }
   [[nodiscard]] Vec2 ToLocal(Vec2 screen) const;
@@ -82,6 +86,7 @@ class Widget final : public Behaviour {
  public:
   [[nodiscard]] Vec2 Offset() const { return _box.offset; }
   void SetOffset(Vec2 offset) { _box.offset = offset; }
+  void SetAnchorPoint(Vec2 point) { _box.anchor.point = point; }
   /// As written: along a stretched axis, only what is added to the parent's. `PlacementOf` has the whole.
   [[nodiscard]] Vec2 Size() const { return _box.size; }
   void SetSize(Vec2 size) { _box.size = size; }
@@ -94,15 +99,19 @@ class Widget final : public Behaviour {
   /// Keeps its centre, but for its offset, where the main camera sees `point`. Costs nothing until it is drawn.
   void PinToWorld(Vec3 point) { _worldPin = point; }
 
-  /// These three also apply to everything below it.
+  /// These also apply to everything below it.
   [[nodiscard]] float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
   void SetBrightness(float brightness) { _brightness = brightness; }
   void SetGrey(bool grey) { _grey = grey; }
+  /// Scales what is drawn, but not where it can be touched.
+  void SetShrink(float scale) { _shrink = scale; }
+  [[nodiscard]] float Shrink() const { return _shrink; }
 
   /// Whether it stops the pointer although nothing on its node listens.
   [[nodiscard]] bool Solid() const { return _solid; }
 
+  [[nodiscard]] Vec2 SizeIn(Vec2 parentSize) const { return _box.size + _box.anchor.stretch * parentSize; }
   [[nodiscard]] Placement PlaceIn(const Placement& parent) const;
 
  private:
@@ -112,6 +121,7 @@ class Widget final : public Behaviour {
   Anchor _pivot;
   float _alpha = 1;
   float _brightness = 1;
+  float _shrink = 1;
   bool _grey = false;
   bool _solid = false;
   bool _clips = false;
