@@ -1,6 +1,7 @@
 #include "engine/view.h"
 
 #include "engine/describe.h"
+#include "engine/mesh_view.h"
 #include "engine/world.h"
 
 namespace tt {
@@ -45,6 +46,8 @@ TT_DESCRIBE(View) {
   TT_FIELD(_material);
   TT_FIELD(_shadows);
 }
+
+TT_DESCRIBE(MeshView) {}
 
 TT_DESCRIBE(FlatView) {
   TT_FIELD(_shape);
