@@ -21,6 +21,18 @@ void Glide(std::span<float> samples, float& gain, float target) {
 
 }  // namespace
 
+void MusicPlayer::Splicer::Process(std::span<float> samples) {
+  for (std::size_t frame = 0; frame < samples.size(); frame += kSpeakers) {
+    for (int speaker = 0; speaker < kSpeakers; ++speaker) {
+      float& sample = samples[frame + speaker];
+      if (_framesLeft == kFrames) _mismatch[speaker] = _last[speaker] + _slope[speaker] - sample;
+      sample += _mismatch[speaker] * static_cast<float>(_framesLeft) / kFrames;
+      _slope[speaker] = sample - std::exchange(_last[speaker], sample);
+    }
+    if (_framesLeft > 0) --_framesLeft;
+  }
+}
+
 MusicPlayer::Track MusicPlayer::Open(SoundClip clip) {
   if (!clip) return {};
   Track track{clip, MusicStream::Open(Assets().DiskPath(clip.File()))};
@@ -69,10 +81,13 @@ void MusicPlayer::Render(std::span<float> samples) {
 
 void MusicPlayer::ReadTrack(std::span<float> samples) {
   while (_track.stream) {
-    samples = _track.stream->Read(samples);
-    if (samples.empty()) return;
+    const std::span<float> rest = _track.stream->Read(samples);
+    _splicer.Process(samples.first(samples.size() - rest.size()));
+    if (rest.empty()) return;
+    samples = rest;
     _ended = true;
     _track = std::exchange(_sequel, {});
+    if (_track.stream) _splicer.BeginFile();
   }
 }
 

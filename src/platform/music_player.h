@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -28,6 +29,18 @@ class MusicPlayer {
     std::unique_ptr<MusicStream> stream;
   };
 
+  /// Lossy files never meet exactly. This bends the start of one towards the end of the last, so that nothing ticks.
+  class Splicer {
+   public:
+    void BeginFile() { _framesLeft = kFrames; }
+    void Process(std::span<float> samples);
+
+   private:
+    static constexpr int kFrames = 64;
+    std::array<float, kSpeakers> _last{}, _slope{}, _mismatch{};
+    int _framesLeft = 0;
+  };
+
   static Track Open(SoundClip clip);
   void ReadTrack(std::span<float> samples);
   /// Puts the track aside to fade out: cutting it off would click.
@@ -37,6 +50,7 @@ class MusicPlayer {
   mutable std::mutex _mutex;
   Track _track;
   Track _sequel;
+  Splicer _splicer;
   bool _ended = true;  // What was asked for is over, although its sequel may be sounding.
   float _volume = 1;
   float _gain = 1;  // Follows the volume smoothly.

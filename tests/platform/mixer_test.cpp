@@ -67,10 +67,12 @@ TEST(MusicPlayer, JoinsIntroAndLoopsWithoutGapOrClickThoughAskedLate) {
     }
 
     EXPECT_EQ(ends, 2);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), heard.begin()));
+    // One frame lost or gained would put all that follows out of step.
+    const auto close = [](float a, float b) { return std::abs(a - b) < 0.015f; };
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), heard.begin(), close));
     for (const std::size_t seam : seams) {
       const std::span all(heard);
-      EXPECT_LT(SharpestBend(all.subspan(seam - 4, 8)), 2 * SharpestBend(all.subspan(seam, kSecond / 10)));
+      EXPECT_LT(SharpestBend(all.subspan(seam - 4, 8)), SharpestBend(all.subspan(seam, kSecond / 10)));
     }
   }
 }
