@@ -49,7 +49,7 @@ float Along(const StatRange& range, int ninths) {
 }
 
 void Translate(CardBookData& book) {
-  const CardDataTable texts = std::ssize(book._Tables) > kTextSheet ? book._Tables[kTextSheet] : CardDataTable();
+  const CardDataTable& texts = CardData::Texts();
   const int edition = WordManager::IsEnglish() ? 1 : 2;
   std::map<std::string_view, std::string_view> words;
   for (int row = 1; row < texts.NumberOfRows; ++row) words[texts.GetValue(row, 0)] = texts.GetValue(row, edition);
@@ -121,6 +121,11 @@ void CardData::loadCard() {
   Translate(CardBook);
   for (const int id : Ids()) CheckStats(CardBook, id);
   CheckLevels(CardBook._Tables[kLevelSheet]);
+}
+
+const CardDataTable& CardData::Texts() {
+  static const CardDataTable none;
+  return std::ssize(CardBook._Tables) > kTextSheet ? CardBook._Tables[kTextSheet] : none;
 }
 
 std::string_view CardData::Cell(int sheet, int id, int column) {

@@ -44,6 +44,8 @@ class CardData {
 
   /// Throws `ContentError` when the asset is missing or damaged.
   static void loadCard();
+  /// The tables' texts in both editions: a key, English and Chinese in each row after the first.
+  static const CardDataTable& Texts();
 
   // Ids.
 

@@ -1,0 +1,69 @@
+// Checks of what the templates and the code name: pooled templates, models and texts.
+
+#include <algorithm>
+
+#include "core/card_data.h"
+#include "core/object_pool.h"
+#include "core/word_manager.h"
+#include "dev/lint.h"
+#include "engine/model.h"
+#include "engine/resources.h"
+
+namespace tt {
+namespace {
+
+/// The pool is keyed by name alone.
+void CheckPoolNames(Lint& lint) {
+  std::map<std::string, std::string> pathsByName;
+  for (const char* folder : {"Archaeologists", "CardObject", "Env", MyConst::PoolPath}) {
+    for (const std::string& path : Assets().List(folder)) {
+      const auto [first, isNew] = pathsByName.emplace(path.substr(path.rfind('/') + 1), path);
+      if (!isNew) lint.Error(path + ".yaml", "the pool cannot tell it from {}", first->second);
+    }
+  }
+  for (const Name name : Pooled::NamedInCode()) {
+    const std::string path = fmt::format("{}/{}", MyConst::PoolPath, name.Text());
+    if (!Assets().Has(path)) lint.Error(path + ".yaml", "the code spawns it, but it is missing");
+  }
+}
+
+void CheckModels(Lint& lint) {
+  for (const std::string& path : Assets().List("models")) lint.Try([&] { Assets().Get<Model>(path); });
+}
+
+/// The lead bytes of the Chinese characters in UTF-8.
+bool HasChinese(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
+}
+
+void CheckEditions(Lint& lint, const std::string& where, std::string_view english, std::string_view chinese) {
+  if (english.empty() || chinese.empty()) lint.Error(where, "an edition's text is missing");
+  if (HasChinese(english)) lint.Error(where, "the English text holds Chinese");
+  if (std::ranges::count(english, '{') != std::ranges::count(chinese, '{'))
+    lint.Error(where, "the editions differ in their places to fill");
+}
+
+void CheckTexts(Lint& lint) {
+  for (const std::string& path : Assets().List("texts")) {
+    lint.Try([&] {
+      for (const auto& [key, text] : Assets().Get<TextFile>(path).entries) {
+        CheckEditions(lint, fmt::format("{}.yaml: {}", path, key), text.english, text.chinese);
+      }
+    });
+  }
+  for (const std::string& key : Phrase::NamedInCode()) lint.Try([&] { WordManager::GetText(key); });
+
+  const CardDataTable& texts = CardData::Texts();
+  for (int row = 1; row < texts.NumberOfRows; ++row) {
+    if (texts.GetValue(row, 0).empty()) continue;
+    CheckEditions(lint, fmt::format("{}: {}", CardData::kAssetFile, texts.GetValue(row, 0)), texts.GetValue(row, 1),
+                  texts.GetValue(row, 2));
+  }
+}
+
+const Lint::Check kPoolNames("pool names", CheckPoolNames);
+const Lint::Check kModels("models", CheckModels);
+const Lint::Check kTexts("texts", CheckTexts);
+
+}  // namespace
+}  // namespace tt
