@@ -6,6 +6,8 @@
 #include "core/my_const.h"
 #include "core/sound_controller.h"
 #include "engine/log.h"
+#include "engine/widgets/controls.h"
+#include "support/finger.h"
 
 namespace tt {
 namespace {
@@ -117,6 +119,33 @@ TEST_F(SoundTest, StoredVolumesComeBackAndNonsenseReadsAsAbsent) {
   EXPECT_EQ(_device.effectVolume, 0.25f);
   EXPECT_EQ(_device.trackVolume, 0.5f);
   EXPECT_EQ(FileManager::LoadXML_Normal(MyConst::MusicVolume), "0.5");
+}
+
+TEST_F(SoundTest, ASliderShowsItsVolumeAndStoresItOnRelease) {
+  Controller().SetEffectVolume(0.25f);
+  Controller().SetMusicVolume(0.75f);
+  const std::tuple<const char*, const char*, float> sliders[] = {
+      {"VolumeSlider", MyConst::EffectVolume, 0.25f},
+      {"MusicVolumeSlider", MyConst::MusicVolume, 0.75f},
+  };
+  for (const auto& [behaviour, key, volume] : sliders) {
+    SCOPED_TRACE(behaviour);
+    Node& screen = Make(fmt::format(R"(
+      screen: {{}}
+      children:
+        Slider: {{extends: bases/ui/Slider, behaviours: {{{}: {{_VSlider: Slider}}}}}})",
+                                    behaviour));
+    const Slider& slider = *screen.GetInTree<Slider>();
+    EXPECT_EQ(slider.GetValue(), volume);
+
+    Finger finger;
+    finger.Press(slider);
+    finger.MoveTo(Vec2(0));
+    EXPECT_EQ(FileManager::LoadFloat_Normal(key), 0.5f);
+    finger.Release();
+    EXPECT_EQ(FileManager::LoadFloat_Normal(key), 0.f);
+    screen.SetActive(false);
+  }
 }
 
 TEST_F(SoundTest, AMissingClipIsLoggedWithItsLineAndStaysSilent) {
