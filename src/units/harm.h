@@ -1,0 +1,19 @@
+#pragma once
+
+// What a blow, a shot or a blast can do to the body that it meets. Each passes over a body that lacks the behaviour
+// it works on, or that has gone back to the pool.
+
+#include "core/my_const.h"
+#include "engine/node.h"
+
+namespace tt {
+
+/// Takes `damage`, a positive number, off its hit points, which may send it back to the pool. It never heals.
+/// False when the body has no hit points.
+bool Hurt(Node& body, int damage, MyConst::AttackType type = MyConst::AttackType::Normal);
+/// Takes `grade` tenths off its speed for a while.
+void Slow(Node& body, int grade);
+/// Adds freeze degrees to each of its attacks.
+void Freeze(Node& body, int degree);
+
+}  // namespace tt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/countdown.h"
+#include "engine/node.h"
+#include "engine/physics.h"
+#include "units/unit_behaviour.h"
+
+namespace tt {
+
+class Attack;
+class MoveObject;
+
+/// Looks round every now and then for something to chase or shoot, and tells the unit's brain and attack of a change.
+class Vision : public UnitBehaviour {
+  TT_BEHAVIOUR(Vision, UnitBehaviour);
+
+ public:
+  void Update() override;
+  /// Stops looking, and forgets what it saw without telling anyone.
+  void OnUnspawn() override;
+
+ protected:
+  explicit Vision(float period) : _CheckColdTime(period) {}
+
+  /// The first look comes one period later.
+  void Activate(const CardValues& card) override;
+  /// One look. Unless overridden, it reports the nearest body that it `Sees`.
+  virtual void SelectTarget();
+  /// Whether a body within reach counts.
+  [[nodiscard]] virtual bool Sees(const Node& /*body*/) const { return true; }
+
+  /// The bodies of `_BodyMask` within `_inductionScope` that it `Sees`.
+  [[nodiscard]] std::vector<Node*> BodiesSeen() const;
+  /// The first of the nearest; null for none.
+  [[nodiscard]] Node* Nearest(const std::vector<Node*>& bodies) const;
+  /// Hands `target` over, unless it is the one handed over last.
+  void Report(Node* target);
+  [[nodiscard]] Node* Reported() const { return _LateTargetObject ? _LateTargetObject->Get() : nullptr; }
+
+  /// Either may be missing.
+  MoveObject* _moveObjectScript = nullptr;
+  Attack* _attackWeaponScript = nullptr;
+  float _inductionScope = 0;
+  /// The layers that it looks for, and those that stop its sight, which must include the former.
+  LayerSet _BodyMask;
+  LayerSet _TargetMask;
+  Triggers _triggers = Triggers::Ignore;
+
+ private:
+  float _CheckColdTime;
+  Countdown _CheckTime;
+  /// Empty while the last report was of nothing, so that a target that has gone back to the pool is still called off.
+  std::optional<NodeRef> _LateTargetObject;
+};
+
+}  // namespace tt
