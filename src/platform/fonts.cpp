@@ -4,11 +4,11 @@
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 
-#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/widgets/visuals.h"
 #include "platform/bitmaps.h"
+#include "platform/window.h"
 
 namespace tt {
 namespace {
@@ -24,8 +24,8 @@ constexpr FontName kChineseFont{"WenQuanYi Micro Hei", "Regular", "fonts-wqy-mic
 
 /// Widths are taken at this size and scaled, so that text breaks alike in every window.
 constexpr int kMeasuringPixels = 512;
-/// The Chinese font has one weight; this much of its size is added round its strokes to match the display face.
-constexpr float kChineseBoldness = 0.016f;
+/// The Chinese font has one weight; this much of its size is added round its strokes to match each typeface.
+constexpr std::array kChineseBoldness{0.016f, 0.008f};
 
 TTF_Font* OpenSystemFont(const FontName& name) {
   const std::string query = fmt::format("{}:style={}", name.family, name.style);
@@ -81,7 +81,7 @@ class Fonts::Font {
     _font = OpenSystemFont(name);
     if (_font == nullptr) {
       TTF_Quit();
-      throw std::runtime_error(fmt::format("the font {} is missing: install {}", name.family, name.package));
+      throw PlatformError(fmt::format("the font {} is missing: install {}", name.family, name.package));
     }
     TTF_SetFontHinting(_font, TTF_HINTING_LIGHT);
   }
@@ -141,7 +141,7 @@ float Fonts::Advance(Typeface face, char32_t character) { return FontFor(face, c
 
 GlyphShape Fonts::Draw(Typeface face, char32_t character, int pixels, float rim) {
   Font& font = FontFor(face, character);
-  if (face == Typeface::Display && &font == _chinese.get()) rim += kChineseBoldness * static_cast<float>(pixels);
+  if (&font == _chinese.get()) rim += kChineseBoldness[static_cast<int>(face)] * static_cast<float>(pixels);
   GlyphShape shape = font.Draw(character, pixels, static_cast<int>(std::ceil(rim)) + 1);
   if (rim > 0) Outline(shape.bitmap, rim, Color{});
   return shape;

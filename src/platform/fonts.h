@@ -22,7 +22,7 @@ struct GlyphShape {
 /// The game's typefaces, found among the system's fonts. Needs no display.
 class Fonts final : public GlyphWidths {
  public:
-  /// Throws std::runtime_error, naming the package to install, when a font is missing.
+  /// Throws `PlatformError`, naming the package to install, when a font is missing.
   Fonts();
   ~Fonts() override;
 

@@ -17,7 +17,7 @@ class World;
 /// Draws the widgets over the finished scene.
 class WidgetPainter {
  public:
-  /// Throws std::runtime_error when a font is missing.
+  /// Throws `PlatformError` when a font is missing.
   explicit WidgetPainter(Pictures& pictures);
 
   /// Draws into the bound target, whose viewport must be the world's screen.

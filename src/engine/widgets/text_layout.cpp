@@ -40,7 +40,7 @@ char32_t TakeCharacter(std::string_view& text) {
 /// The named colours are toned to read on both parchment and leather.
 std::optional<Color> MarkupColor(std::string_view name) {
   constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-      {"red", "#e0402c"},    {"green", "#3c9e2d"}, {"blue", "#2f86d6"},  {"yellow", "#f0b429"},
+      {"red", "#d63420"},    {"green", "#3c9e2d"}, {"blue", "#2f86d6"},  {"yellow", "#f0b429"},
       {"orange", "#e87d1e"}, {"white", "#ffffff"}, {"black", "#000000"}, {"grey", "#8c8378"}};
   for (const auto& [known, hex] : kNamed) {
     if (known == name) return ParseHexColor(hex);
