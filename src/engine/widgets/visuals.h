@@ -83,7 +83,7 @@ class Label final : public Visual {
   std::string _text;
   Typeface _font = Typeface::Display;
   float _size = 24;
-  float _minSize = 16;
+  float _minSize = 18;
   Anchor _align;
   bool _wrap = false;
   Color _outline{0, 0, 0, 0};
