@@ -141,12 +141,16 @@ const std::string& Value::Text() const {
 }
 
 const std::vector<Value>& Value::Items() const {
-  if (*this && !IsList()) Fail("expected a list");
+  static const std::vector<Value> kNone;  // A loop over `map["key"].Items()` outlives the value of a missing key.
+  if (!*this) return kNone;
+  if (!IsList()) Fail("expected a list");
   return _data->items;
 }
 
 const std::vector<Value::Entry>& Value::Entries() const {
-  if (*this && !IsMap()) Fail("expected keys with values");
+  static const std::vector<Entry> kNone;
+  if (!*this) return kNone;
+  if (!IsMap()) Fail("expected keys with values");
   return _data->entries;
 }
 

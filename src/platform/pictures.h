@@ -25,7 +25,7 @@ class Pictures {
   /// proportions and covers at least `size` pixels; a zero size asks for an SVG's own. Null for a missing picture,
   /// which is logged once. Changes no GL state but the bound texture, and the pointer lasts as long as the cache.
   const Texture* Find(std::string_view path, Vec2 size = {});
-  /// What a camera last drew into `target`, with v = 0 at its bottom; null before its first frame.
+  /// What a camera last drew into `target`; null before its first frame.
   const Texture* Find(const RenderTexture& target) const;
   /// The size that the picture's file gives it, in pixels; zero for a missing picture.
   Vec2 NaturalSize(std::string_view path);

@@ -13,9 +13,8 @@ namespace {
 
 constexpr std::string_view kSkinFolder = "Textures/Skin/";
 constexpr std::string_view kSlices = "Textures/Skin/slices";
-/// A picture's first row is its top, but a camera's is its bottom.
+/// A picture's first row is its top.
 constexpr Rect kWholePicture{{0, 1}, {1, 0}};
-constexpr Rect kWholeFeed{{0, 0}, {1, 1}};
 
 /// Larger text is drawn in steps of size and scaled, so that a growing banner does not flood the atlas.
 constexpr int kLargestExactText = 48;
@@ -113,7 +112,7 @@ void WidgetPainter::PaintWhole(const Image& image, const Placement& placed) {
     const Vec2 scale = size / shape;
     size = shape * (image.Fit() == ImageFit::Contain ? std::min(scale.x, scale.y) : std::max(scale.x, scale.y));
   }
-  AddFilled(image, placed, texture, {size * -0.5f, size * 0.5f}, image.Feed() != nullptr ? kWholeFeed : kWholePicture);
+  AddFilled(image, placed, texture, {size * -0.5f, size * 0.5f}, kWholePicture);
 }
 
 void WidgetPainter::AddFilled(const Image& image, const Placement& placed, const Texture* texture, const Rect& quad,
