@@ -48,8 +48,8 @@ class Animator final : public Behaviour, private Poser {
 
   /// One run of a layer's clip. A trigger that comes again starts another over it.
   struct Playing {
-    int layer;
-    bool triggered;
+    int layer = 0;
+    bool triggered = false;
     bool on = true;
     float time = 0;
     float weight = 0;
@@ -57,11 +57,12 @@ class Animator final : public Behaviour, private Poser {
   };
 
   void OnDisable() override { Reset(); }
-  void OnDestroy() override;
+  void OnDestroy() override { ReleaseBones(); }
   void Animate() override;
   void PoseNodes() override;
 
   void Reset();
+  void ReleaseBones();
   [[nodiscard]] int FindLayer(Name parameter) const;
   void Play(int layer, bool triggered);
   /// False once it has faded out.

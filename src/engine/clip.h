@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/content.h"
@@ -9,8 +8,6 @@
 #include "engine/name.h"
 
 namespace tt {
-
-class Words;
 
 /// What a track changes. A move is along the parent's axes, a turn about the node's own.
 enum class Channel : std::uint8_t { Move, Turn, Scale };
@@ -76,6 +73,7 @@ struct Clip {
   /// eases from and to what is there already.
   void Apply(float time, float weight, std::vector<Offset>& offsets) const;
 };
+/// What `value` does not name stays as it is in `clip`.
 void Read(const Value& value, Clip& clip);
 
 /// "ArmL" for "ArmR" and the reverse; any other name as it is.

@@ -29,6 +29,7 @@ class ClipPlayer final : public Behaviour {
   void OnEnable() override;
   void Animate() override;
   void SetPlaying(bool playing);
+  void Show(float weight);
 
   Fitted clip;
   /// It plays over and over, unasked.

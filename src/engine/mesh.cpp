@@ -21,6 +21,7 @@ Vec3 FaceNormal(std::span<const Vec3> corners) {
   return Direction(sum);
 }
 
+bool Hides(const Mat4& m) { return m[3].w == 0; }
 bool Mirrors(const Mat4& m) { return Dot(Cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0; }
 
 Vec3 PlaceNormal(const Mat4& m, Vec3 normal) {
@@ -110,9 +111,11 @@ void MeshBuilder::Add(const Form& form, const Paint& paint, const Mat4& placemen
 }
 
 void MeshBuilder::Add(const Mesh& mesh, std::span<const Mat4> placements) {
-  const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
+  std::vector<std::uint32_t> moved;  // Where each vertex went.
   for (Vertex vertex : mesh.vertices) {
     const Mat4& placement = placements[vertex.bone];
+    moved.push_back(static_cast<std::uint32_t>(_mesh.vertices.size()));
+    if (Hides(placement)) continue;
     vertex.position = placement * Vec4{vertex.position, 1};
     vertex.normal = PlaceNormal(placement, vertex.normal);
     vertex.bone = _bone;
@@ -120,8 +123,10 @@ void MeshBuilder::Add(const Mesh& mesh, std::span<const Mat4> placements) {
   }
   const auto append = [&](const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to) {
     for (std::size_t i = 0; i < from.size(); i += 3) {
-      const std::size_t swap = Mirrors(placements[mesh.vertices[from[i]].bone]) ? 1 : 0;
-      to.insert(to.end(), {first + from[i], first + from[i + 1 + swap], first + from[i + 2 - swap]});
+      const Mat4& placement = placements[mesh.vertices[from[i]].bone];
+      if (Hides(placement)) continue;
+      const std::size_t swap = Mirrors(placement) ? 1 : 0;
+      to.insert(to.end(), {moved[from[i]], moved[from[i + 1 + swap]], moved[from[i + 2 - swap]]});
     }
   };
   append(mesh.solid, _mesh.solid);

@@ -60,7 +60,7 @@ class MeshBuilder {
   void AddFace(std::span<const Vec3> corners, const Paint& paint, std::span<const Color> colors = {});
   void Add(const Form& form, const Paint& paint, const Mat4& placement);
   void Add(const Form& form, const Paint& paint, const Pose& pose = {}) { Add(form, paint, pose.Matrix()); }
-  /// `placements` has one matrix for each bone of `mesh`.
+  /// `placements` has one matrix for each bone of `mesh`; one that is all zero leaves that bone out.
   void Add(const Mesh& mesh, std::span<const Mat4> placements);
   /// For a mesh without bones.
   void Add(const Mesh& mesh, const Mat4& placement) { Add(mesh, {&placement, 1}); }

@@ -23,7 +23,7 @@ struct Model {
     Pose rest;
     Pose stance;
     bool hidden = false;
-    /// Some clip, endless motion or goal moves it.
+    /// Some clip or endless motion moves it; goals turn only such bones.
     bool animated = false;
   };
 

@@ -9,6 +9,26 @@
 
 namespace tt {
 
+void Poser::Drive(Node& node) {
+  node._poser = this;
+  node.MarkStale();
+}
+
+void Poser::Release(Node& node) const {
+  if (node._poser == this) node._poser = nullptr;
+}
+
+void Poser::Unsettle(const std::vector<Node*>& nodes) {
+  if (std::exchange(_due, true)) return;
+  for (Node* node : nodes) {
+    if (node->_poser == this) node->MarkStale();
+  }
+}
+
+void Poser::Place(Node& node, const Pose& pose) const {
+  if (node._poser == this) node._local = pose;
+}
+
 Node::Node(Name name) : _name(name) {}
 
 Node::~Node() { ++*_life; }
@@ -28,6 +48,7 @@ void Node::SetParent(Node* parent) {
   const Pose world = WorldPose();
   const Pose& above = parent->WorldPose();
   parent->Adopt(Detach());
+  _poser = nullptr;
   for (int axis = 0; axis < 3; ++axis) {
     if (above.scale[axis] != 0) _local.scale[axis] = world.scale[axis] / above.scale[axis];
   }
@@ -131,6 +152,7 @@ void Node::Finish() {
 void Node::SetPosition(Vec3 position) {
   const Pose world{position, Rotation(), _world.scale};
   _local.position = _parent->WorldPose().Unapply(position);
+  _poser = nullptr;
   MarkMoved();
   _world = world;
 }
@@ -138,6 +160,7 @@ void Node::SetPosition(Vec3 position) {
 void Node::SetRotation(Quat rotation) {
   const Pose world{Position(), rotation, _world.scale};
   _local.rotation = Inverse(_parent->Rotation()) * rotation;
+  _poser = nullptr;
   MarkMoved();
   _world = world;
 }
@@ -152,11 +175,12 @@ void Node::Turn(Vec3 axis, float degrees) {
 
 void Node::SetLocalPose(const Pose& pose) {
   _local = pose;
+  _poser = nullptr;
   MarkStale();
 }
 
 void Node::UpdateWorldPose() const {
-  _world = _parent != nullptr ? _parent->WorldPose() * _local : _local;
+  _world = _parent != nullptr ? _parent->WorldPose() * LocalPose() : _local;
   _stale = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/clip.h"
@@ -30,6 +30,8 @@ struct RigLayer {
 };
 
 /// The layers that the keys `rig`, `clips` and `play` of a model's files describe, given from its base to itself.
-std::vector<RigLayer> ReadRig(Resources& resources, const std::vector<Value>& files);
+/// `findBone` gives -1 for a node that the model lacks; a shared clip then goes without that track.
+std::vector<RigLayer> ReadRig(Resources& resources, const std::vector<Value>& files,
+                              const std::function<int(Name)>& findBone);
 
 }  // namespace tt
