@@ -41,7 +41,7 @@ struct Spray {
   /// Units a second squared, downward in the world; and the rate at which the air takes its speed away.
   float gravity = 0;
   float drag = 0;
-  /// The most degrees a second, either way. Smoke, debris and whatever spins also start at any angle.
+  /// The most degrees a second, either way. Debris and whatever spins also start at any angle.
   float spin = 0;
   /// When it follows its motion: how many times longer than wide it is.
   float stretch = 4;

@@ -1,9 +1,13 @@
 #include "platform/device.h"
 
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <ctime>
+#include <memory>
+
+#include "platform/window.h"
 
 namespace tt {
 
@@ -25,6 +29,17 @@ bool SystemNetwork::Reachable() const {
   }
   freeifaddrs(first);
   return reachable;
+}
+
+std::string DataFolder(const std::string& program) {
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
+  if (!folder) throw PlatformError(std::string("no folder for the save: set HOME or pass --data-dir (") + SDL_GetError() + ")");
+  return folder.get();
+}
+
+std::string SystemLanguage() {
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+  return locales && locales->language != nullptr ? locales->language : "";
 }
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/services.h"
 
 namespace tt {
@@ -15,5 +17,10 @@ class SystemNetwork final : public Network {
  public:
   [[nodiscard]] bool Reachable() const override;
 };
+
+/// The folder in which the system lets `program` keep what it saves; made if need be. Throws `PlatformError`.
+std::string DataFolder(const std::string& program);
+/// The user's first language, as a code such as "en" or "zh"; empty when the system does not say.
+std::string SystemLanguage();
 
 }  // namespace tt

@@ -27,6 +27,14 @@ void TextureTarget::Bind() const {
   glViewport(0, 0, _texture.Width(), _texture.Height());
 }
 
+void TextureTarget::CopyTo(GLuint into, GLbitfield what, bool flipped) const {
+  const int width = _texture.Width();
+  const int height = _texture.Height();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+  glBlitFramebuffer(0, 0, width, height, 0, flipped ? height : 0, width, flipped ? 0 : height, what, GL_NEAREST);
+}
+
 SmoothTarget::SmoothTarget(int width, int height)
     : _width(width), _height(height), _frame(Generate(glGenFramebuffers)) {
   glBindFramebuffer(GL_FRAMEBUFFER, _frame);

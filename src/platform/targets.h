@@ -13,6 +13,8 @@ class TextureTarget {
 
   /// Directs drawing to the whole texture.
   void Bind() const;
+  /// Copies its colours or depths into the frame buffer `into`, which is as large; `flipped` turns them upside down.
+  void CopyTo(GLuint into, GLbitfield what = GL_COLOR_BUFFER_BIT, bool flipped = false) const;
 
   const Texture& Picture() const { return _texture; }
   GLuint Id() const { return _frame; }

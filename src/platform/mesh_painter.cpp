@@ -1,0 +1,212 @@
+#include "platform/mesh_painter.h"
+
+#include <glm/common.hpp>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/camera.h"
+#include "engine/mesh.h"
+
+namespace tt {
+namespace {
+
+constexpr int kShadowSize = 1536;  // pixels
+constexpr float kShadowFloor = -1;
+constexpr float kShadowCeiling = 4;
+constexpr float kTallestCaster = 30;
+constexpr float kShadowLiftInTexels = 1.7f;  // keeps a surface from shadowing itself
+constexpr std::size_t kSceneryTriangles = 2000;
+constexpr Color kGhostBlue{0.2f, 0.6f, 1, 0.68f};
+
+bool SeeThrough(const MeshDraw& draw) { return draw.material->shading == Shading::Ghost || draw.material->Tint().a < 1; }
+bool Casts(const MeshDraw& draw) { return draw.castsShadows && draw.material->shading == Shading::Lit && !SeeThrough(draw); }
+bool IsScenery(const MeshDraw& draw) { return !draw.figure && draw.mesh->TriangleCount() > kSceneryTriangles; }
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+Vec3 Sunbeam(const Daylight& daylight) { return FromEuler({daylight.pitch, daylight.yaw, 0}) * kForward; }
+
+/// The sun's view of the ground within its reach, turned so that the board's edges waste little of it.
+Mat4 SunView(const Daylight& daylight) {
+  const Mat4 view = ViewMatrix({kZero, LookRotation(Sunbeam(daylight), kForward)});
+  Bounds seen;
+  for (const float x : {-daylight.shadowReach.x, daylight.shadowReach.x}) {
+    for (const float z : {-daylight.shadowReach.y, daylight.shadowReach.y}) {
+      for (const float y : {kShadowFloor, kShadowCeiling}) {
+        const Vec3 corner(view * Vec4(x, y, z, 1));
+        seen = {glm::min(seen.min, corner), glm::max(seen.max, corner)};
+      }
+    }
+  }
+  return glm::orthoLH_NO(seen.min.x, seen.max.x, seen.min.y, seen.max.y, seen.min.z - kTallestCaster,
+                         seen.max.z + kTallestCaster) * view;
+}
+
+const Shader& Choose(const MeshShader& shader, const MeshDraw& draw) {
+  const Shader& build = draw.figure ? shader.boned : shader.rigid;
+  build.Use();
+  return build;
+}
+
+template <class Setter>
+void SetBoth(const MeshShader& shader, const Setter& set) {
+  for (const Shader* build : {&shader.rigid, &shader.boned}) {
+    build->Use();
+    set(*build);
+  }
+}
+
+void BeginSolid() {
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+}
+
+/// The rim of a shadow map stays clear, so that whatever lies beyond its reach is in the sun.
+void BindInsideRim(const TextureTarget& shadows) {
+  shadows.Bind();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(2, 2, kShadowSize - 4, kShadowSize - 4);
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter()
+    : _shadows(kShadowSize, kShadowSize, Texture::Kind::ShadowDepth),
+      _sceneryShadows(kShadowSize, kShadowSize, Texture::Kind::ShadowDepth) {}
+
+void MeshPainter::CastShadows(const DrawList& list) {
+  const Mat4 sunView = SunView(list.daylight);
+  _toShadow = Pose{Vec3(0.5f), kUnturned, Vec3(0.5f)}.Matrix() * sunView;
+  _shadowLift = kShadowLiftInTexels * 2 * (list.daylight.shadowReach.x + kShadowCeiling / 2) / kShadowSize;
+  BeginSolid();
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1, 4);
+  SetBoth(_depth, [&](const Shader& shader) { shader.Set("viewProjection", sunView); });
+
+  CastSceneryShadows(list, sunView);
+  _sceneryShadows.CopyTo(_shadows.Id(), GL_DEPTH_BUFFER_BIT);
+  BindInsideRim(_shadows);
+  for (const MeshDraw& draw : list.meshes) {
+    if (Casts(draw) && !IsScenery(draw)) Submit(Choose(_depth, draw), draw, Part::Solid);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPainter::CastSceneryShadows(const DrawList& list, const Mat4& sunView) {
+  decltype(_scenery) scenery{{nullptr, sunView}};
+  for (const MeshDraw& draw : list.meshes) {
+    if (Casts(draw) && IsScenery(draw)) scenery.emplace_back(draw.mesh, draw.placements.front());
+  }
+  if (scenery == _scenery) return;
+  _scenery = std::move(scenery);
+
+  _sceneryShadows.Bind();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  BindInsideRim(_sceneryShadows);
+  for (const MeshDraw& draw : list.meshes) {
+    if (Casts(draw) && IsScenery(draw)) Submit(Choose(_depth, draw), draw, Part::Solid);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void MeshPainter::PaintSolid(const DrawList& list, const Eye& eye, Vec2 pictureSize) {
+  const Daylight& daylight = list.daylight;
+  for (const MeshShader* each : {&_lit, &_ghost, &_depth}) {
+    SetBoth(*each, [&](const Shader& shader) {
+      shader.Set("viewProjection", eye.viewProjection);
+      shader.Set("eye", eye.pose.position);
+      shader.Set("toSun", -Sunbeam(daylight));
+    });
+  }
+  SetBoth(_lit, [&](const Shader& shader) {
+    shader.Set("sun", Rgb(daylight.sun));
+    shader.Set("sky", Rgb(daylight.sky));
+    shader.Set("bounce", Rgb(daylight.bounce));
+    shader.Set("vignette", eye.clearColor ? 0 : daylight.vignette);
+    shader.Set("pictureSize", pictureSize);
+    shader.Set("toShadow", _toShadow);
+    shader.Set("shadowLift", _shadowLift);
+    shader.Set("shadowTexel", 1.f / kShadowSize);
+  });
+  _shadows.Picture().Bind();
+  BeginSolid();
+  // Figures go first: the ground that they hide is then never shaded.
+  for (const bool figures : {true, false}) {
+    for (const MeshDraw& draw : list.meshes) {
+      if (draw.figure == figures && eye.layers.Has(draw.layer) && !SeeThrough(draw)) PaintLit(draw, list, Part::Solid);
+    }
+  }
+}
+
+void MeshPainter::PaintClear(const DrawList& list, const Eye& eye) {
+  std::vector<const MeshDraw*> draws;
+  for (const MeshDraw& draw : list.meshes) {
+    if (eye.layers.Has(draw.layer) && (SeeThrough(draw) || !draw.mesh->glass.empty())) draws.push_back(&draw);
+  }
+  std::ranges::stable_sort(draws, std::greater(), [&eye](const MeshDraw* draw) {
+    return SqrDistance(Vec3(draw->placements.front()[3]), eye.pose.position);
+  });
+
+  _shadows.Picture().Bind();
+  BeginSolid();
+  BlendPremultiplied();
+  glDepthMask(GL_FALSE);
+  for (const MeshDraw* draw : draws) {
+    SeeThrough(*draw) ? PaintSeeThrough(*draw, list) : PaintLit(*draw, list, Part::Glass);
+  }
+}
+
+void MeshPainter::PaintLit(const MeshDraw& draw, const DrawList& list, Part part) {
+  const Material& material = *draw.material;
+  const Shader& shader = Choose(_lit, draw);
+  shader.Set("tint", Channels(material.Tint()));
+  shader.Set("rim", draw.figure ? Rgb(list.daylight.rim) : kZero);
+  shader.Set("leastGlow", material.shading == Shading::Unlit ? 1.f : 0.f);
+  shader.Set("brightness", material.Get(MaterialKey::Brightness, 1.f));
+  shader.Set("treadShift", static_cast<float>(std::fmod(material.Get(MaterialKey::TreadSpeed, 0.f) * list.time, 1.0)));
+  Submit(shader, draw, part);
+}
+
+void MeshPainter::PaintSeeThrough(const MeshDraw& draw, const DrawList& list) {
+  // Its depth goes in first, so that only its outer skin shows.
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  Submit(Choose(_depth, draw), draw, Part::Solid);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_FALSE);
+
+  if (draw.material->shading != Shading::Ghost) return PaintLit(draw, list, Part::Whole);
+  const Shader& shader = Choose(_ghost, draw);
+  shader.Set("tint", Channels(draw.material->Get(MaterialKey::Tint, kGhostBlue)));
+  Submit(shader, draw, Part::Whole);
+}
+
+void MeshPainter::Submit(const Shader& shader, const MeshDraw& draw, Part part) {
+  const std::size_t solid = draw.mesh->solid.size();
+  const std::size_t first = part == Part::Glass ? solid : 0;
+  const std::size_t end = part == Part::Solid ? solid : solid + draw.mesh->glass.size();
+  shader.Set("placements", std::span(draw.placements));
+  Upload(draw.mesh).Draw(first, end - first);
+}
+
+const VertexArray& MeshPainter::Upload(const std::shared_ptr<const Mesh>& mesh) {
+  if (const auto known = _uploaded.find(mesh.get()); known != _uploaded.end()) return known->second.array;
+  VertexArray array(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                     {3, offsetof(Vertex, normal)},
+                                     {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE},
+                                     {4, offsetof(Vertex, bone), GL_UNSIGNED_BYTE}});
+  array.SetVertices(mesh->vertices.data(), mesh->vertices.size());
+  std::vector<std::uint32_t> indices = mesh->solid;
+  indices.insert(indices.end(), mesh->glass.begin(), mesh->glass.end());
+  array.SetIndices(indices);
+  return _uploaded.emplace(mesh.get(), Uploaded{mesh, std::move(array)}).first->second.array;
+}
+
+void MeshPainter::Tidy() {
+  std::erase_if(_uploaded, [](const auto& entry) { return entry.second.mesh.use_count() == 1; });
+}
+
+}  // namespace tt

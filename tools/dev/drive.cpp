@@ -1,0 +1,250 @@
+#include "dev/drive.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/options.h"
+#include "core/files.h"
+#include "dev/command.h"
+#include "engine/camera.h"
+#include "engine/paths.h"
+#include "engine/template.h"
+#include "engine/resources.h"
+#include "engine/widgets/layer.h"
+#include "engine/world.h"
+#include "platform/bitmaps.h"
+#include "platform/device.h"
+#include "platform/renderer.h"
+
+namespace tt {
+namespace {
+
+constexpr std::int64_t kFinger = 1;
+constexpr float kPatience = 30;  // seconds
+constexpr int kMoveSteps = 12;
+constexpr int kSettleSteps = 3;
+
+using Words = std::vector<std::string>;
+
+Words Split(std::string_view text, char separator) {
+  Words words;
+  std::istringstream stream{std::string(text)};
+  for (std::string word; std::getline(stream, word, separator);) {
+    if (!word.empty()) words.push_back(word);
+  }
+  return words;
+}
+
+float Number(const std::string& word) {
+  if (const auto number = ParseFloat(word)) return *number;
+  throw std::runtime_error("'" + word + "' is not a number");
+}
+
+/// "1,2" or "1,2,3", which must have `count` parts.
+Vec3 Numbers(std::string_view text, std::size_t count) {
+  const Words parts = Split(text, ',');
+  if (parts.size() != count) throw std::runtime_error(fmt::format("'{}' should be {} numbers", text, count));
+  return {Number(parts[0]), Number(parts[1]), count > 2 ? Number(parts[2]) : 0};
+}
+
+std::string PathOf(const Node& node) {
+  return (node.Parent() != nullptr ? PathOf(*node.Parent()) + "/" : "") + node.GetName().Text();
+}
+
+/// The first active node whose path ends in the last step, and has the others before it.
+Node* FindActive(const Node& under, std::span<const std::string> steps) {
+  for (const auto& child : under.Children()) {
+    if (!child->ActiveSelf()) continue;
+    const bool named = child->GetName().Text() == steps.front();
+    if (named && steps.size() == 1) return child.get();
+    if (Node* found = FindActive(*child, steps.subspan(named ? 1 : 0))) return found;
+  }
+  return nullptr;
+}
+
+Node* FindActive(const std::string& path) {
+  const Words steps = Split(path, '/');
+  return steps.empty() ? nullptr : FindActive(TheWorld().Root(), steps);
+}
+
+Node& Require(const std::string& path) {
+  if (Node* node = FindActive(path)) return *node;
+  throw std::runtime_error("nothing named '" + path + "' is showing");
+}
+
+Vec2 FlippedY(Vec2 point) { return {point.x, TheWorld().ScreenSize().y - point.y}; }
+
+Vec2 Spot(const std::string& word) {
+  if (const bool upper = word.starts_with("top:"); upper || word.starts_with("cell:")) {
+    if (Camera::Main() == nullptr) throw std::runtime_error("there is no camera");
+    const Vec3 cell = Numbers(word.substr(word.find(':') + 1), 2);
+    return Camera::Main()->WorldToScreenPoint({cell.x, upper ? Board::kUpperY : Board::kLowerY, cell.y});
+  }
+  return word.find(',') != word.npos ? FlippedY(Numbers(word, 2)) : ScreenPositionOf(Require(word));
+}
+
+void Report(const nlohmann::ordered_json& report) { fmt::print("{}\n", report.dump()); }
+
+void ListWidgets() {
+  VisitWidgets([](Node& node, const Placement& placed) {
+    if (WidgetAt(placed.centre) != &node) return;
+    const Vec2 at = FlippedY(placed.centre);
+    Report({{"widget", PathOf(node)}, {"x", RoundToInt(at.x)}, {"y", RoundToInt(at.y)}});
+  });
+}
+
+/// The hand and the eye that carry a script out.
+class Driver {
+ public:
+  explicit Driver(Renderer& renderer) : _renderer(renderer) {}
+
+  void Obey(const Words& words) {
+    const auto is = [&words](std::string_view verb, std::size_t least, std::size_t spare = 0) {
+      return words[0] == verb && words.size() > least && words.size() <= least + spare + 1;
+    };
+    const auto numberOr = [&words](std::size_t index, float unset) { return index < words.size() ? Number(words[index]) : unset; };
+    if (is("wait", 1)) return Run(RoundToInt(Number(words[1]) / World::kMaxStep));
+    if (is("until", 1, 1)) return Await(words[1], numberOr(2, kPatience));
+    if (is("tap", 1)) return Stroke(Spot(words[1]), std::nullopt);
+    if (is("drag", 2)) return Stroke(Spot(words[1]), Spot(words[2]));
+    if (is("press", 1)) return Press(Spot(words[1]));
+    if (is("move", 1)) return Move(Spot(words[1]));
+    if (is("release", 0)) return Release();
+    if (is("key", 0)) return PressKey();
+    if (is("shot", 1)) return Shoot(words[1]);
+    if (is("size", 2)) return _world.SetScreenSize({Number(words[1]), Number(words[2])});
+    if (is("scene", 1)) return _world.LoadScene(words[1]);
+    if (is("spawn", 2, 1)) return Spawn(words[1], Numbers(words[2], 3), numberOr(3, 0));
+    if (is("send", 2, 1)) return Require(words[1]).Send(Name(words[2]), RoundToInt(numberOr(3, 0)));
+    if (is("widgets", 0)) return ListWidgets();
+    if (is("time", 1)) return Time(std::max(RoundToInt(Number(words[1])), 1));
+    throw std::runtime_error("there is no such command; see tools/dev/drive.h");
+  }
+
+ private:
+  void Run(int steps) {
+    for (; steps > 0; --steps) {
+      _world.Step();
+      _renderer.Watch(_world);
+    }
+  }
+
+  void Await(const std::string& path, float seconds) {
+    for (const double end = _world.RealTime() + seconds; FindActive(path) == nullptr && _world.RealTime() < end;) Run(1);
+    Require(path);
+  }
+
+  void Press(Vec2 point) {
+    _world.input().Press(kFinger, _finger = point);
+    Run(kSettleSteps);
+  }
+
+  void Move(Vec2 point) {
+    const Vec2 from = _finger;
+    for (int step = 1; step <= kMoveSteps; ++step) {
+      _world.input().Move(kFinger, _finger = Lerp(from, point, static_cast<float>(step) / kMoveSteps));
+      Run(1);
+    }
+    Run(kSettleSteps);
+  }
+
+  void Release() {
+    _world.input().Release(kFinger, _finger);
+    Run(kSettleSteps);
+  }
+
+  void Stroke(Vec2 from, std::optional<Vec2> to) {
+    Press(from);
+    if (to) Move(*to);
+    Release();
+  }
+
+  void PressKey() {
+    _world.input().PressKey();
+    Run(1);
+  }
+
+  static void Spawn(const std::string& path, Vec3 place, float yaw) {
+    Node& node = Assets().Get<Template>(path).Instantiate();
+    node.SetPosition(place);
+    node.Turn(kUp, yaw);
+  }
+
+  void Shoot(const std::string& file) {
+    SavePng(_renderer.Capture(_world), file);
+    Report({{"shot", file}, {"draw_calls", _renderer.Counts().calls}, {"triangles", _renderer.Counts().triangles}});
+  }
+
+  void Time(int frames) {
+    _renderer.Draw(_world);  // The first frame also uploads and compiles.
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+      _world.Step();
+      _renderer.Draw(_world);
+      glFinish();
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    Report({{"frame_ms", spent.count() / frames}, {"draw_calls", _renderer.Counts().calls}, {"triangles", _renderer.Counts().triangles}});
+  }
+
+  Renderer& _renderer;
+  World& _world = TheWorld();
+  Vec2 _finger{0};
+};
+
+struct Options {
+  std::string script;
+  LaunchOptions launch;
+  WindowOptions window{.hidden = true};
+  std::uint64_t seed = 1;
+};
+
+int DriveGame(Options options) {
+  const std::string script = ReadWholeFile(options.script);
+  const TemporaryFolder save;
+  if (options.launch.dataFolder.empty()) options.launch.dataFolder = save.Path();
+  const Window window(options.window);
+  Renderer renderer;
+  SystemClock clock;
+  SystemNetwork network;
+  World world(options.seed, {.clock = &clock, .network = &network});
+  world.SetScreenSize(window.Size());
+  Game::Boot(options.launch);
+  world.Step();
+  Drive(script, renderer);
+  world.Quit();
+  return 0;
+}
+
+const DevCommand kDrive("drive", "Play a script of taps, drags, waits and screenshots", [](CLI::App& app) -> DevCommand::Run {
+  auto options = std::make_shared<Options>();
+  app.add_option("SCRIPT", options->script, "Its commands are listed in tools/dev/drive.h")->required();
+  app.add_option("--scene", options->launch.firstScene, "The scene to start in");
+  app.add_option("--seed", options->seed, "Of the random streams");
+  AddLaunchOptions(app, options->launch, options->window);
+  return [options] { return DriveGame(*options); };
+});
+
+}  // namespace
+
+void Drive(std::string_view script, Renderer& renderer) {
+  Driver driver(renderer);
+  std::istringstream lines{std::string(script)};
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const Words words = Split(line.substr(0, line.find('#')), ' ');
+    try {
+      if (!words.empty()) driver.Obey(words);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {}, '{}': {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace tt
