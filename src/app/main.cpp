@@ -20,7 +20,8 @@ void Play(LaunchOptions launch, const WindowOptions& windowOptions) {
   const std::unique_ptr<SoundDevice> sound = OpenSoundDevice();
   SystemClock clock;
   SystemNetwork network;
-  World world(std::random_device()(), {.sound = sound.get(), .clock = &clock, .network = &network, .display = &window});
+  std::random_device entropy;
+  World world(entropy(), {.sound = sound.get(), .clock = &clock, .network = &network, .display = &window});
 
   if (launch.dataFolder.empty()) launch.dataFolder = DataFolder("trowel");
   if (SystemLanguage() == "zh") launch.systemEdition = WordManager::GameEdition::Chinese;

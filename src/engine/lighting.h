@@ -10,11 +10,11 @@ namespace tt {
 struct Daylight {
   /// The way the sun shines: degrees below the horizon, and the yaw that it shines toward.
   float pitch = 52;
-  float yaw = 62;
-  Color sun{0.62f, 0.53f, 0.36f};
+  float yaw = 50;
+  Color sun{0.55f, 0.48f, 0.3f};
   /// The fill from above, and the light that the ground throws back up.
-  Color sky{0.56f, 0.61f, 0.74f};
-  Color bounce{0.52f, 0.45f, 0.42f};
+  Color sky{0.63f, 0.64f, 0.8f};
+  Color bounce{0.68f, 0.58f, 0.52f};
   /// The bright edge that sets models off from the ground.
   Color rim{0.34f, 0.33f, 0.30f};
   /// What shows behind everything, at the top of the picture and at its foot.

@@ -20,7 +20,7 @@ std::optional<Subject> WholeModel(const std::string& path) {
 
 /// The box round the head and what it wears, drawn down over the shoulders.
 std::optional<Bounds> Bust(const Model& model) {
-  constexpr float kShoulders = 0.3f;  // of the head's height
+  constexpr float kShoulders = 0.1f;  // of the head's height
   const int head = model.FindBone(Name("Head"));
   if (head < 0) return std::nullopt;
   const std::vector<Mat4> stance = model.StanceMatrices();
