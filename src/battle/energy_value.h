@@ -4,7 +4,9 @@
 
 namespace tt {
 
-class Slider;
+class Bar;
+class ClipPlayer;
+class Label;
 
 /// The energy that placing a card costs. It refills over time, and pickups add to it.
 class EnergyValue final : public Behaviour, public SceneSingleton<EnergyValue> {
@@ -12,11 +14,11 @@ class EnergyValue final : public Behaviour, public SceneSingleton<EnergyValue> {
 
  public:
   static constexpr float kFull = 100;
+  /// What a cost or a gain comes to during the preparation stage.
+  static constexpr int WhilePreparing(int count) { return count / 2; }
 
   [[nodiscard]] float Energy() const { return _energy; }
-  /// What a change of `count` comes to: half of it during the preparation stage.
-  [[nodiscard]] int Scaled(int count) const { return _PreparationStage ? count / 2 : count; }
-  /// A negative `count` spends.
+  /// A negative `count` spends. During the preparation stage it is halved.
   void ChangeUseEnergy(int count);
   /// Also fills the energy. During the preparation stage it does not refill.
   void PreparationStageChange(bool preparing);
@@ -30,8 +32,9 @@ class EnergyValue final : public Behaviour, public SceneSingleton<EnergyValue> {
   void Show(float energy);
   Routine ShowEffectLater();
 
-  Slider* _sliderEnergy = nullptr;
-  Node* _effectAnim = nullptr;  // Plays whenever it is switched on.
+  Bar* _sliderEnergy = nullptr;
+  Label* _energyText = nullptr;
+  ClipPlayer* _effectAnim = nullptr;
   float speed = 3;              // A second.
 
   float _energy = 0;

@@ -10,8 +10,9 @@
 namespace tt {
 
 class BattleScreens;
+class Label;
 class MonsterWaves;
-class Text;
+
 
 /// Runs a level, from its set-up to its settlement.
 class EnvController final : public Battlefield, public SceneSingleton<EnvController> {
@@ -67,6 +68,7 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
 
   /// Calls the next wave early, for gold.
   void AgainButton();
+  void AgainButtonReward();
   /// Cuts the running countdown short.
   void StartDirectlyButton();
   /// Pause and resume.
@@ -87,7 +89,7 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
   void Update() override;
 
   void ResetCounts();
-  void LoadEnv();
+  void LoadEnv(int map);
   void ShowArchaeologists();
   void ShowCounters() const;
   void StopFighting();
@@ -99,9 +101,9 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
   [[nodiscard]] BattleScreens* Screens() const;
 
   MonsterWaves* _waves = nullptr;
-  Text* _incomeGoldUI = nullptr;
-  Text* _punishmentUI = nullptr;
-  Text* _RewardCardCountUI = nullptr;
+  Label* _incomeGoldUI = nullptr;
+  Label* _punishmentUI = nullptr;
+  Label* _RewardCardCountUI = nullptr;
   Node* _screens = nullptr;         // Has the `BattleScreens`.
   Node* _levelOverPanel = nullptr;  // Has the `LevelOverScreen`.
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "battle/ghost_card.h"
 #include "battle/move_orders.h"
 #include "battle/seat_registry.h"
 #include "battle/squad_contracts.h"
@@ -14,13 +14,12 @@ namespace tt {
 class Battlefield;
 class FacingSign;
 class FingerPoint;
-class GhostCard;
 class GoToScript;
+class PlacementRules;
 class RangeDisplay;
 class UIArcGrid;
-class UIFightCardGrid;
+class UICardGrid;
 class UIMonsterCardGrid;
-struct Material;
 
 /// Turns the player's touches during a battle into placed cards and move orders.
 class GameController final : public Behaviour, public SceneSingleton<GameController> {
@@ -36,9 +35,6 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
     SetArcPos,      // The move cursor follows the pointer.
   };
 
-  GameController();
-  ~GameController() override;
-
   /// Binds the card bar and the portraits to the deck, and begins to take touches.
   void FightStart();
   void GameOver();
@@ -46,6 +42,9 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
   void StateBackOrigin();
   [[nodiscard]] NewState GameState() const { return _GameState; }
   [[nodiscard]] const std::vector<Node*>& Selected() const { return _orders.Selected(); }
+  [[nodiscard]] PlacementRules Rules() const;
+  /// The card in the player's hand, if there is one.
+  [[nodiscard]] PlaceableCard* HeldCard() const { return _ghost ? &_ghost->Card() : nullptr; }
 
   /// In test mode the player's units take rating-scaled values, as monsters do.
   [[nodiscard]] bool IsTest() const { return _isTest; }
@@ -85,10 +84,50 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
  private:
   void OnCreate() override;
   void Update() override;
+  void ConnectHud();
+  [[nodiscard]] float CardValue(int id, int column) const;
+
+  // Cards.
+  void OnPointerCardGrid(int id);
+  void CardOnBeginDrag(int id);
+  bool InstantiationCardObj(int id);
+  void AimCard();
+  void DropCard(Vec3 spot);
+  void SetCardPosFinish();
+  void SetCardSucceed();
+
+  // Archaeologists.
+  void ArcGridPointer(int id);
+  void ArcGridOnPointerEnter(int id);
+  void ArcStupor(int id, Node& archaeologist);
+  bool AddToSelection(int id);
+  void AimMove();
+
+  // Aiming, for both.
+  void MoveTouchEvent();
+  void ChangeState(NewState from, NewState to);
+  Ray PointerRay();
+  void LoseAim();
+  void StopAiming();
+  void ShowCursor();
 
   Battlefield* _battlefield = nullptr;
-  NewState _GameState = NewState::Origin;
+  std::vector<UIArcGrid*> ArcGridScripts;
+  std::vector<UICardGrid*> WeaponCardGrid;
+  std::vector<UICardGrid*> SkillCards;
+  UIMonsterCardGrid* MonsterCardGrid = nullptr;
+  FacingSign* _rotateSign = nullptr;
+  Node* _arcCursor = nullptr;  // Has the `MoveCursor`.
+  GoToScript* _Goto = nullptr;
+  FingerPoint* _FingerPoint = nullptr;
+  RangeDisplay* _rangeDisplay = nullptr;
+  Material _dropobject;  // What the ghost card wears.
+
+  bool _isFight = false;
   bool _isTest = false;
+  NewState _GameState = NewState::Origin;
+  std::optional<GhostCard> _ghost;
+  std::optional<Vec3> _PlacePos;  // Where the ghost card or the move cursor stands, once it is on the board.
   NodeRef _monsterCardObj;
   SeatRegistry _seats;
   MoveOrders _orders;

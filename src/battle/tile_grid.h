@@ -7,17 +7,19 @@
 
 namespace tt {
 
+struct MapCell;
+
 /// The cells of a level on which units appear: archaeologists on the inner ones, monsters on the border.
 class TileGrid {
  public:
   /// Reads the board anew from the terrain's bodies.
-  void Record();
+  void RecordGridPos();
 
   /// A start cell that has not been given out since the record.
   std::optional<Vec3> TakeStartCell(bool onlyDown);
   /// Every border cell of a floor is given out once before any is given out again. Unless `isFree`, one of the lower
   /// floor is raised to the upper floor's height.
-  std::optional<Vec3> TakeEntryCell(bool isFree);
+  std::optional<Vec3> GetRandomPos(bool isFree);
 
  private:
   struct Floor {
@@ -26,7 +28,7 @@ class TileGrid {
     std::vector<Vec3> unusedEntries;
   };
 
-  void RecordCell(int column, int row);
+  void RecordCell(MapCell cell);
 
   Floor _upper;
   Floor _lower;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace tt {
+
+class Label;
+
+/// Shows the battle's banners: its start, each break, and the victory.
+class UIEffectsManager_Fight final : public Behaviour {
+  TT_BEHAVIOUR(UIEffectsManager_Fight, Behaviour);
+
+ public:
+  void OnCreate() override;
+
+ private:
+  Routine BreakTimeEvent();
+  Routine MissonCompleteEvent();
+  void LevelFinish();
+
+  Node* _MissonStar = nullptr;
+  Node* _BreakTime = nullptr;
+  Node* _MissonComplete = nullptr;
+};
+
+/// The Fight button, which is there while a countdown runs and shows its seconds.
+class StartDirectlyButton final : public Behaviour {
+  TT_BEHAVIOUR(StartDirectlyButton, Behaviour);
+
+ public:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  void CountdownStart(float seconds);
+
+  Label* _timeUI = nullptr;
+
+  float _NewCountDown = 0;
+};
+
+}  // namespace tt

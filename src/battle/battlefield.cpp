@@ -1,0 +1,45 @@
+#include "battle/battlefield.h"
+
+#include "core/card_data.h"
+#include "core/my_const.h"
+#include "core/object_pool.h"
+#include "engine/describe.h"
+
+namespace tt {
+
+TT_DESCRIBE(Battlefield) {
+  TT_REQUIRED(_BulletPool);
+  TT_REQUIRED(_SmokeSparkPool);
+  TT_REQUIRED(Effect);
+  TT_REQUIRED(_FriendlyForces);
+  TT_REQUIRED(_FriendlyMonster);
+  TT_REQUIRED(_UIPool);
+  TT_REQUIRED(ArchaeologistsParent);
+  TT_REQUIRED(EnvMonsterParent);
+  TT_REQUIRED(RewardParent);
+  TT_REQUIRED(LevelEnv);
+}
+
+void Battlefield::Enlist(Node& monster, Name side) const {
+  const bool enemy = side == MyConst::TagEnemy;
+  monster.SetTag(side);
+  monster.SetLayer(enemy ? Layer::EnemyBody : Layer::FriendlyBody);
+  monster.SetParent(enemy ? EnvMonsterParent : _FriendlyMonster);
+}
+
+Node* Battlefield::ShowEffect(std::string_view name, Vec3 position) const {
+  Node* effect = ObjectPool::Spawn(name);
+  if (effect == nullptr) return nullptr;
+  effect->SetPosition(position);
+  effect->SetParent(_SmokeSparkPool);
+  return effect;
+}
+
+Node* SpawnCard(int cardId) {
+  const std::string folder = CardData::IsArcId(cardId) ? "Archaeologists/" : CardData::CardData_CardObjectPath(cardId);
+  Node* card = ObjectPool::Spawn(CardData::EnglishName(cardId), folder);
+  if (card != nullptr) card->SetRotation(FromYaw(180));
+  return card;
+}
+
+}  // namespace tt

@@ -1,0 +1,112 @@
+#include "battle/level_plan.h"
+
+#include <algorithm>
+
+#include "core/card_data.h"
+#include "core/number_text.h"
+#include "engine/log.h"
+#include "engine/random.h"
+
+namespace tt {
+namespace {
+
+constexpr int kMapCount = 27;
+constexpr int kThemeCount = 9;
+constexpr int kLevelsPerRating = 9;
+constexpr int kFamilySize = 5;
+constexpr int kMonsterCount = kThemeCount * kFamilySize;
+constexpr int kMonsterIdBase = 100;
+constexpr int kCertain = 100;
+
+constexpr int kMedalRating = 9;
+constexpr int kMedalWaves = 70;
+constexpr int kMedalWaveCap = 20;
+/// Medals count through the single monsters, then the themes, then this one; any beyond it is for the elite.
+constexpr int kEveryMonsterMedal = kMonsterCount + kThemeCount + 1;
+constexpr int kFirstEliteTier = 4;
+
+constexpr int kOpeningWaves = 3;
+constexpr int kOpeningWaveSize = 7;
+
+/// `number` counted round and round from 1 to `count`.
+int Cycle(int number, int count) { return (number + count - 1) % count + 1; }
+
+/// Of every family, the monsters from that tier up.
+MonsterMix FromTier(int lowestTier) {
+  std::vector<int> ids;
+  for (int monster = 1; monster <= kMonsterCount; ++monster) {
+    if (Cycle(monster, kFamilySize) >= lowestTier) ids.push_back(kMonsterIdBase + monster);
+  }
+  return MonsterMix::Even(std::move(ids));
+}
+
+MonsterMix MedalMix(int medal) {
+  if (medal <= kMonsterCount) return MonsterMix::Even({kMonsterIdBase + medal});
+  if (medal < kEveryMonsterMedal) return MonsterMix::OfTheme(medal - kMonsterCount);
+  return FromTier(medal == kEveryMonsterMedal ? 1 : kFirstEliteTier);
+}
+
+}  // namespace
+
+MonsterMix MonsterMix::OfTheme(int theme) {
+  MonsterMix mix;
+  for (int column = 1; column <= kFamilySize; ++column) {
+    const auto cell = CardData::GetMonsterAppearData(theme, column);
+    if (!cell) continue;
+    const auto fields = Split(*cell, ',');
+    mix._ids.push_back(ParseInt(fields.front()).value_or(0));
+    if (fields.size() < 2) continue;
+    const int number = ParseInt(fields[1]).value_or(0);
+    // The table's last column counts down from the top.
+    mix._thresholds.push_back(column == kFamilySize ? kCertain - number : number);
+  }
+  return mix;
+}
+
+MonsterMix MonsterMix::Even(std::vector<int> ids) {
+  MonsterMix mix;
+  mix._ids = std::move(ids);
+  return mix;
+}
+
+int MonsterMix::Draw(RandomStream& random) const {
+  if (_thresholds.empty()) return DrawBoss(random);
+  const int roll = random.Int(1, kCertain + 1);
+  const auto band = std::ranges::find_if(_thresholds, [roll](int threshold) { return roll <= threshold; });
+  return band == _thresholds.end() ? _ids.back() : _ids[band - _thresholds.begin()];
+}
+
+int MonsterMix::DrawBoss(RandomStream& random) const { return _ids.empty() ? 0 : random.Pick(_ids); }
+
+LevelPlan LevelPlan::For(const LevelChoice& choice) {
+  LevelPlan plan;
+  if (choice.isMedal) {
+    plan.map = Cycle(choice.mapId, kMapCount);
+    plan.rating = kMedalRating;
+    plan.waves = kMedalWaves;
+    plan.waveCap = kMedalWaveCap;
+    plan.monsters = MedalMix(choice.medalId);
+    plan.magnification = CardData::GetEnemyMagnification(choice.medalId);
+  } else {
+    const int theme = Cycle(choice.level, kThemeCount);
+    plan.map = Cycle(choice.level, kMapCount);
+    plan.rating = (choice.level - 1) / kLevelsPerRating;
+    plan.waves = choice.level / 3 + 23;
+    plan.waveCap = choice.level / kLevelsPerRating + kOpeningWaveSize;
+    plan.monsters = MonsterMix::OfTheme(theme);
+    plan.magnification = CardData::GetEnemyMagnification(kMonsterCount + theme);
+  }
+  plan.bossWaves = {plan.waves / 4, plan.waves * 3 / 5, plan.waves};
+  LogDebug("Enemy magnification: {}", plan.magnification);
+  return plan;
+}
+
+bool LevelPlan::IsBossWave(int wave) const { return std::ranges::find(bossWaves, wave) != bossWaves.end(); }
+
+int LevelPlan::WaveSize(int wave) const {
+  return std::clamp(wave + kOpeningWaveSize - kOpeningWaves, kOpeningWaveSize, waveCap);
+}
+
+int LevelPlan::BossCount(int bossWave) const { return bossWave + rating / 3 + 1; }
+
+}  // namespace tt
