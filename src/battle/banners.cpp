@@ -14,7 +14,8 @@ constexpr float kBannerTime = 3;
 constexpr float kBreakDelay = 1;
 constexpr float kVictoryDelay = 3;
 
-Routine ShowBanner(Node* banner) {
+Routine ShowBanner(Node* banner, SoundClip clip = {}) {
+  if (SoundController* sound = SoundController::_Instance) sound->MakeEffectSound(clip);
   banner->SetActive(true);
   co_await Wait(kBannerTime);
   banner->SetActive(false);
@@ -26,10 +27,12 @@ TT_DESCRIBE(UIEffectsManager_Fight) {
   TT_REQUIRED(_MissonStar);
   TT_REQUIRED(_BreakTime);
   TT_REQUIRED(_MissonComplete);
+  TT_FIELD(_startSound);
+  TT_FIELD(_breakSound);
 }
 
 void UIEffectsManager_Fight::OnCreate() {
-  MyConst::MissonSter.Subscribe(this, [this] { StartRoutine(ShowBanner(_MissonStar)); });
+  MyConst::MissonSter.Subscribe(this, [this] { StartRoutine(ShowBanner(_MissonStar, _startSound)); });
   MyConst::BreakTime.Subscribe(this, [this] { StartRoutine(BreakTimeEvent()); });
   MyConst::MissonComplete.Subscribe(this, [this] { StartRoutine(MissonCompleteEvent()); });
   MyConst::LevelFinish.Subscribe(this, &Self::LevelFinish);
@@ -37,7 +40,7 @@ void UIEffectsManager_Fight::OnCreate() {
 
 Routine UIEffectsManager_Fight::BreakTimeEvent() {
   co_await Wait(kBreakDelay);
-  co_await ShowBanner(_BreakTime);
+  co_await ShowBanner(_BreakTime, _breakSound);
 }
 
 Routine UIEffectsManager_Fight::MissonCompleteEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "engine/sound.h"
 
 namespace tt {
 
@@ -21,6 +22,8 @@ class UIEffectsManager_Fight final : public Behaviour {
   Node* _MissonStar = nullptr;
   Node* _BreakTime = nullptr;
   Node* _MissonComplete = nullptr;
+  SoundClip _startSound;
+  SoundClip _breakSound;
 };
 
 /// The Fight button, which is there while a countdown runs and shows its seconds.

@@ -27,16 +27,10 @@ void Battlefield::Enlist(Node& monster, Name side) const {
   monster.SetParent(enemy ? EnvMonsterParent : _FriendlyMonster);
 }
 
-Node* Battlefield::ShowEffect(std::string_view name, Vec3 position) const {
-  Node* effect = ObjectPool::Spawn(name);
-  if (effect == nullptr) return nullptr;
-  effect->SetPosition(position);
-  effect->SetParent(_SmokeSparkPool);
-  return effect;
-}
+Node* Battlefield::ShowEffect(const Pooled& effect, Vec3 position) const { return effect.Spawn(_SmokeSparkPool, position); }
 
 Node* SpawnCard(int cardId) {
-  const std::string folder = CardData::IsArcId(cardId) ? "Archaeologists/" : CardData::CardData_CardObjectPath(cardId);
+  const std::string folder = CardData::IsArcId(cardId) ? MyConst::PoolArchaeologistPath : CardData::CardData_CardObjectPath(cardId);
   Node* card = ObjectPool::Spawn(CardData::EnglishName(cardId), folder);
   if (card != nullptr) card->SetRotation(FromYaw(180));
   return card;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "engine/node.h"
 
 namespace tt {
+
+class Pooled;
 
 /// The part of the running level that every unit shares: where things go, who is there and how hard it is.
 /// Reach it as `EnvController::_Instance`.
@@ -30,7 +31,7 @@ class Battlefield : public Behaviour {
   void Enlist(Node& monster, Name side) const;
   /// Takes a short-lived effect from the pool and puts it at `position`, under `_SmokeSparkPool`. Null if there is
   /// none.
-  Node* ShowEffect(std::string_view name, Vec3 position) const;
+  Node* ShowEffect(const Pooled& effect, Vec3 position) const;
 
   // The parents of whatever is spawned.
   Node* _BulletPool = nullptr;

@@ -81,7 +81,7 @@ TT_DESCRIBE(UISkillGrid) { TT_REQUIRED(DisableImage); }
 
 void UISkillGrid::OnCreate() {
   Base::OnCreate();
-  MyConst::ArcStupor.Subscribe(this, [this](int arcId, Node&) {
+  MyConst::ArcStupor.Subscribe(this, [this](int arcId, Node*) {
     if (CardId() == CardData::ArcIdToSkillId(arcId)) SetIsEnable(false);
   });
 }

@@ -95,23 +95,27 @@ void EnvController::LoadEnv(int map) {
 }
 
 void EnvController::ShowArchaeologists() {
-  const GameController& game = *GameController::_Instance;
   _AllArcInScenes.clear();
+  _SoberArchaeologists.clear();
   _LocatePosId = 0;
-  for (const int id : game.UseArcCards) {
+  for (const int id : GameController::_Instance->UseArcCards) {
     const auto cell = _grid.TakeStartCell(_onlyDown);
-    Node* archaeologist = cell ? SpawnCard(id) : nullptr;
-    if (archaeologist == nullptr) {
-      LogError("Archaeologist {} cannot enter the level", id);
-      break;  // Going on would pair the others with the wrong portraits.
-    }
-    archaeologist->SetPosition(*cell);
-    archaeologist->SetParent(ArchaeologistsParent);
-    archaeologist->Send(game.IsTest() ? MyConst::ActActionBegin_Random : MyConst::ActionBegin, id);
-    ++_LocatePosId;
-    _AllArcInScenes.push_back(archaeologist);
+    if (cell && ShowArchaeologist(id, *cell) != nullptr) continue;
+    LogError("Archaeologist {} cannot enter the level", id);
+    return;  // Going on would pair the others with the wrong portraits.
   }
-  _SoberArchaeologists = _AllArcInScenes;
+}
+
+Node* EnvController::ShowArchaeologist(int id, Vec3 cell) {
+  Node* archaeologist = _LocatePosId < kSquadSize ? SpawnCard(id) : nullptr;
+  if (archaeologist == nullptr) return nullptr;
+  archaeologist->SetPosition(cell);
+  archaeologist->SetParent(ArchaeologistsParent);
+  archaeologist->Send(GameController::_Instance->IsTest() ? MyConst::ActActionBegin_Random : MyConst::ActionBegin, id);
+  ++_LocatePosId;
+  _AllArcInScenes.push_back(archaeologist);
+  _SoberArchaeologists.push_back(archaeologist);
+  return archaeologist;
 }
 
 int EnvController::LeftMonsterBatch() const { return _waves->LeftMonsterBatch(); }

@@ -35,6 +35,8 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
   [[nodiscard]] int PresentLevel() const { return _choice.level; }
   /// Sets the chosen level up. Call `GameController::FightStart` right after it.
   void FightGame();
+  /// Brings the next of the squad into the level. Null when there is no such template.
+  Node* ShowArchaeologist(int id, Vec3 cell);
 
   // The running battle.
 

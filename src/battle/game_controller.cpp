@@ -85,7 +85,7 @@ void GameController::FightStart() {
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
       const int id = IdAt(ids, slot);
       buttons[slot]->UpdateCardData(id);
-      buttons[slot]->SetCost(id != 0 ? static_cast<int>(CardValue(id, MyConst::CardData_Consume)) : 0);
+      buttons[slot]->SetCost(id != 0 ? ValuesOf(id).Int(MyConst::CardData_Consume).value_or(0) : 0);
     }
   };
   bind(WeaponCardGrid, UseWeaponCards);
@@ -137,9 +137,8 @@ void GameController::MonsterCardEnd() {
   MonsterCardFightEnd.Raise();
 }
 
-float GameController::CardValue(int id, int column) const {
-  if (_isTest) return static_cast<float>(CardData::GetRandomMonsterValue_int(id, column, _battlefield->MonsterRating()));
-  return CardData::Float(id, column);
+CardValues GameController::ValuesOf(int id) const {
+  return _isTest ? CardValues::Rated(id, _battlefield->MonsterRating()) : CardValues::Own(id);
 }
 
 // Cards.
@@ -181,7 +180,7 @@ bool GameController::InstantiationCardObj(int id) {
   _ghost.emplace(*card, id, _dropobject);
   if (card->_isShowRangeDisplay != 0) {
     const int reach = monster ? MyConst::CardDtat_InductionScope : MyConst::CardData_Range;
-    _rangeDisplay->SetRangeDisplay(CardValue(id, reach), *object);
+    _rangeDisplay->SetRangeDisplay(ValuesOf(id).Float(reach).value_or(0), *object);
   }
   return true;
 }
@@ -266,8 +265,8 @@ void GameController::ArcGridOnPointerEnter(int id) {
   MyConst::AddArcGrid.Raise(id);
 }
 
-void GameController::ArcStupor(int id, Node& archaeologist) {
-  _orders.Deselect(archaeologist);
+void GameController::ArcStupor(int id, Node* archaeologist) {
+  _orders.Deselect(*archaeologist);
   const bool unpaid = _GameState == CardReady || _GameState == SetCardPos;
   if (unpaid && _ghost->Id() == CardData::ArcIdToSkillId(id)) StateBackOrigin();
 }

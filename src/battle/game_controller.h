@@ -12,6 +12,7 @@
 namespace tt {
 
 class Battlefield;
+class CardValues;
 class FacingSign;
 class FingerPoint;
 class GoToScript;
@@ -85,7 +86,7 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
   void OnCreate() override;
   void Update() override;
   void ConnectHud();
-  [[nodiscard]] float CardValue(int id, int column) const;
+  [[nodiscard]] CardValues ValuesOf(int id) const;
 
   // Cards.
   void OnPointerCardGrid(int id);
@@ -99,7 +100,7 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
   // Archaeologists.
   void ArcGridPointer(int id);
   void ArcGridOnPointerEnter(int id);
-  void ArcStupor(int id, Node& archaeologist);
+  void ArcStupor(int id, Node* archaeologist);
   bool AddToSelection(int id);
   void AimMove();
 

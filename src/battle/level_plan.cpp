@@ -3,22 +3,18 @@
 #include <algorithm>
 
 #include "core/card_data.h"
-#include "core/number_text.h"
 #include "engine/log.h"
 #include "engine/random.h"
 
 namespace tt {
 namespace {
 
-constexpr int kMapCount = 27;
-constexpr int kThemeCount = 9;
 constexpr int kLevelsPerRating = 9;
-constexpr int kFamilySize = 5;
+constexpr int kFamilySize = CardData::kFamilySize;
 constexpr int kMonsterCount = kThemeCount * kFamilySize;
-constexpr int kMonsterIdBase = 100;
+constexpr int kMonsterIdBase = CardData::kFirstMonsterId - 1;
 constexpr int kCertain = 100;
 
-constexpr int kMedalRating = 9;
 constexpr int kMedalWaves = 70;
 constexpr int kMedalWaveCap = 20;
 /// Medals count through the single monsters, then the themes, then this one; any beyond it is for the elite.
@@ -50,15 +46,9 @@ MonsterMix MedalMix(int medal) {
 
 MonsterMix MonsterMix::OfTheme(int theme) {
   MonsterMix mix;
-  for (int column = 1; column <= kFamilySize; ++column) {
-    const auto cell = CardData::GetMonsterAppearData(theme, column);
-    if (!cell) continue;
-    const auto fields = Split(*cell, ',');
-    mix._ids.push_back(ParseInt(fields.front()).value_or(0));
-    if (fields.size() < 2) continue;
-    const int number = ParseInt(fields[1]).value_or(0);
-    // The table's last column counts down from the top.
-    mix._thresholds.push_back(column == kFamilySize ? kCertain - number : number);
+  for (const auto& [id, threshold] : CardData::MonsterMix(theme)) {
+    mix._ids.push_back(id);
+    mix._thresholds.push_back(threshold);
   }
   return mix;
 }
@@ -82,7 +72,7 @@ LevelPlan LevelPlan::For(const LevelChoice& choice) {
   LevelPlan plan;
   if (choice.isMedal) {
     plan.map = Cycle(choice.mapId, kMapCount);
-    plan.rating = kMedalRating;
+    plan.rating = kTopRating;
     plan.waves = kMedalWaves;
     plan.waveCap = kMedalWaveCap;
     plan.monsters = MedalMix(choice.medalId);

@@ -27,6 +27,8 @@ constexpr int kCrowded = 40;
 constexpr int kAgainLimit = 50;
 constexpr int kMostGoldPerEnemy = 6;
 
+const Pooled kEntrySmoke{"WeaponSmoke"};
+
 }  // namespace
 
 TT_DESCRIBE(MonsterWaves) {
@@ -120,12 +122,12 @@ void MonsterWaves::MakeMonster(int monsterId, Name activation) {
   const auto cell = card != nullptr ? _grid->GetRandomPos(card->_planeFree) : std::nullopt;
   if (!cell) {
     LogError("Monster {} cannot enter the level", monsterId);
-    if (monster != nullptr) ObjectPool::Unspawn(*monster);
+    ObjectPool::Unspawn(monster);
     EnemyChange(-1);
     return;
   }
   monster->SetPosition(*cell);
-  _battlefield->ShowEffect("WeaponSmoke", *cell);
+  _battlefield->ShowEffect(kEntrySmoke, *cell);
   if (SoundController* sound = SoundController::_Instance) sound->MonsterAppear();
   _battlefield->Enlist(*monster, MyConst::TagEnemy);
   monster->Send(activation, monsterId);

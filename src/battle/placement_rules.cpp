@@ -4,6 +4,7 @@
 
 #include "battle/seat_registry.h"
 #include "battle/squad_contracts.h"
+#include "core/layer_mask_manager.h"
 #include "engine/paths.h"
 
 namespace tt {
@@ -12,7 +13,7 @@ namespace {
 using enum MyConst::CardPlaceType;
 
 constexpr float kPointerReach = 100;
-constexpr LayerSet kTerrain{Layer::Plane, Layer::Env, Layer::Forbid};
+constexpr LayerSet kTerrain = LayerMaskManager::_Env_2;
 constexpr LayerSet kAnyTerrain = kTerrain | Layer::HollowEnv;
 /// In the order of their signs.
 constexpr std::array kSides{kForward, kRight, kBack, kLeft};

@@ -6,13 +6,16 @@
 #include "engine/widgets/widget.h"
 
 namespace tt::PublicFunction {
+namespace {
+
+const Pooled kMark{"ExclamationMark"};
+constexpr float kMarkHeight = 5;
+
+}  // namespace
 
 void Unreachable(Vec3 position) {
-  constexpr float kMarkHeight = 5;
-  if (Node* mark = ObjectPool::Spawn("ExclamationMark")) {
-    mark->SetParent(EnvController::_Instance->_UIPool);
-    mark->Get<Widget>()->PinToWorld(position + kMarkHeight * kUp);
-  }
+  const Vec3 overhead = position + kMarkHeight * kUp;
+  if (auto* mark = kMark.Spawn<Widget>(EnvController::_Instance->_UIPool, overhead)) mark->PinToWorld(overhead);
   if (SoundController* sound = SoundController::_Instance) sound->MakeSound_Id_13();
 }
 

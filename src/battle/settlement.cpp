@@ -19,15 +19,18 @@ constexpr int kCasualtyPenalty = 500;
 
 /// Both give the bonus for the win.
 int RecordMedal(int map, int medal) {
-  if (FileManager::HasMedal(map, medal)) return kRepeatMedalBonus;
-  FileManager::GiveMedal(map, medal);
-  FileManager::AddTo(MyConst::AllMapMedals, 1);
+  constexpr auto kHas = FileManager::_MedalAttribute::_MedalIsHas;
+  if (FileManager::LoadFlag_Medal(map, medal, kHas)) return kRepeatMedalBonus;
+  FileManager::WriteInXML_Medal(map, medal, kHas, "1");
+  const int won = FileManager::LoadInt_Normal(MyConst::AllMapMedals, kMapCount * kMedalCount);
+  FileManager::WriteInXML_Normal(MyConst::AllMapMedals, won + 1);
   return kNewMedalBonus;
 }
 
 int RecordLevel(int level) {
-  if (FileManager::Number(MyConst::AlreadyLevel) < level) FileManager::SetNumber(MyConst::AlreadyLevel, level);
-  FileManager::SetNumber(MyConst::LastLevel, level + 1);
+  const int highest = FileManager::LoadInt_Normal(MyConst::AlreadyLevel, kLevelCount);
+  FileManager::WriteInXML_Normal(MyConst::AlreadyLevel, std::max(highest, level));
+  FileManager::WriteInXML_Normal(MyConst::LastLevel, level + 1);
   return static_cast<int>(static_cast<float>(level - 1) * kBonusPerLevel + kFirstLevelBonus);
 }
 
@@ -36,7 +39,7 @@ int RecordLevel(int level) {
 Settlement Settlement::Settle(const LevelChoice& choice, int income, int turretPenalty, int knockedOut) {
   const int bonus = choice.isMedal ? RecordMedal(choice.mapId, choice.medalId) : RecordLevel(choice.level);
   const Settlement settlement{income, bonus, turretPenalty, knockedOut * kCasualtyPenalty};
-  FileManager::AddTo(MyConst::AllGold, settlement.Total());
+  FileManager::AddGold(settlement.Total());
   return settlement;
 }
 

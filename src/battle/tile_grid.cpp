@@ -1,13 +1,14 @@
 #include "battle/tile_grid.h"
 
 #include "battle/map_layout.h"
+#include "core/layer_mask_manager.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 
 namespace tt {
 namespace {
 
-constexpr LayerSet kTerrain{Layer::Env, Layer::Plane, Layer::Forbid};
+constexpr LayerSet kTerrain = LayerMaskManager::_Env_2;
 constexpr float kProbeY = 2;
 
 /// Takes one of `cells` out.

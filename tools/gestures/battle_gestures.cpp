@@ -1,0 +1,125 @@
+#include "gestures/battle_gestures.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "battle/card_bar.h"
+#include "battle/env_controller.h"
+#include "battle/game_controller.h"
+#include "battle/placement_rules.h"
+#include "battle/pointers.h"
+#include "core/card_data.h"
+#include "engine/camera.h"
+
+namespace tt {
+namespace {
+
+GameController& BattleInput() { return *GameController::_Instance; }
+
+Node& BattlePanel() { return *TheWorld().Root().Find("BattlePanel"); }
+
+Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); }
+
+/// The screen point of a part of `cell` that nothing hides; of its centre when there is none.
+Vec2 VisiblePart(Vec3 cell) {
+  constexpr float kNearEdge = 0.85f;
+  for (const float z : {0.f, -kNearEdge, kNearEdge}) {
+    for (const float x : {0.f, -kNearEdge, kNearEdge}) {
+      const Vec2 point = OnScreen(cell + Vec3(x, 0, z));
+      const auto hit = PlacementRules::AimMove(Camera::Main()->ScreenPointToRay(point));
+      if (hit && PlacementRules::MoveTarget(*hit) == cell) return point;
+    }
+  }
+  return OnScreen(cell);
+}
+
+}  // namespace
+
+void UseDeck(const Deck& deck) {
+  GameController& input = BattleInput();
+  input.UseWeaponCards = deck.weapons;
+  input.UseArcCards = deck.squad;
+  input.MonsterCardId = deck.monster;
+  input.SkillCardIds.clear();
+  for (const int id : deck.squad) input.SkillCardIds.push_back(CardData::ArcIdToSkillId(id));
+}
+
+void JumpIntoBattle(const LevelChoice& choice, const Deck& deck) {
+  UseDeck(deck);
+  EnvController& level = *EnvController::_Instance;
+  level.SetPresentLevel(choice.level);
+  level.SetMedalLevel(choice.isMedal, choice.mapId, choice.medalId);
+  level.FightGame();
+  BattleInput().FightStart();
+}
+
+Node& BattleControl(std::string_view path) {
+  Node* control = BattlePanel().Find(path);
+  if (control == nullptr) throw std::invalid_argument(fmt::format("the battle panel has no '{}'", path));
+  return *control;
+}
+
+Node* CardButton(int cardId) {
+  for (const UIFightCardGrid* button : BattlePanel().GetAllInTree<UIFightCardGrid>()) {
+    if (button->CardId() == cardId) return &button->node();
+  }
+  return nullptr;
+}
+
+Vec2 TouchPointFor(Vec3 spot) { return VisiblePart(spot) - BattlePanel().GetInTree<FingerPoint>()->TipOffset(); }
+
+Node* BattleGestures::PlaceCard(int cardId, Vec3 spot, Vec3 facing) {
+  Node* card = Hold(cardId, spot) ? Drop() : nullptr;
+  if (BattleInput().GameState() == GameController::NewState::SetCardDir) Face(facing);
+  return card;
+}
+
+bool BattleGestures::Hold(int cardId, Vec3 spot) {
+  const Node* button = CardButton(cardId);
+  if (button == nullptr) return false;
+  _finger.Press(*button);
+  if (BattleInput().GameState() != GameController::NewState::CardReady) {
+    _finger.Release();
+    return false;
+  }
+  // In one move, or the ghost would stay on some cell along the way when `spot` is refused.
+  _finger.MoveTo(TouchPointFor(spot), 1);
+  return true;
+}
+
+Node* BattleGestures::Drop() {
+  Node* placed = nullptr;
+  Listener listener;
+  BattleInput().SetCardPosOK.Subscribe(&listener, [&placed] { placed = &BattleInput().HeldCard()->node(); });
+  _finger.Release();
+  return placed;
+}
+
+void BattleGestures::Face(Vec3 facing) {
+  constexpr float kShareOfScreen = 0.02f;
+  const Vec3 way = Normalized(facing) * kShareOfScreen;
+  _finger.Tap(OnScreen(BattleInput().HeldCard()->node().Position()) + Vec2(way.x, way.z) * TheWorld().ScreenSize());
+}
+
+void BattleGestures::Select(const std::vector<int>& slots) {
+  const auto portrait = [](int slot) -> Node& { return BattleControl(fmt::format("Member{}/Portrait", slot + 1)); };
+  if (slots.empty()) return;
+  _finger.Press(portrait(slots.front()));
+  if (slots.size() > 1) {
+    // The drag has to begin before the finger leaves the first portrait, and must cross no other on its way.
+    const Placement first = PlacementOf(portrait(slots.front()));
+    _finger.MoveTo(first.ToScreen({first.size.x / 3, 0}), 1);
+    for (const int slot : slots) _finger.MoveTo(portrait(slot), 1);
+  }
+  _finger.Release();
+}
+
+void BattleGestures::SendTo(Vec3 cell) {
+  // The press lands above the board, because the cell's own touch point may lie under a control.
+  _finger.Press(TheWorld().ScreenSize() * Vec2(0.5f, 0.999f));
+  _finger.MoveTo(TouchPointFor(cell), 1);
+  _finger.Release();
+}
+
+}  // namespace tt
