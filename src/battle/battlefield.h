@@ -29,8 +29,7 @@ class Battlefield : public Behaviour {
 
   /// Gives `monster` the tag, the layer and the parent of a side, which is "Enemy" or "FriendlyForces".
   void Enlist(Node& monster, Name side) const;
-  /// Takes a short-lived effect from the pool and puts it at `position`, under `_SmokeSparkPool`. Null if there is
-  /// none.
+  /// Puts a short-lived effect at `position`, under `_SmokeSparkPool`. Null if it is not set.
   Node* ShowEffect(const Pooled& effect, Vec3 position) const;
 
   // The parents of whatever is spawned.

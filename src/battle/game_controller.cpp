@@ -42,7 +42,7 @@ TT_DESCRIBE(GameController) {
   TT_REQUIRED(SkillCards);
   TT_REQUIRED(MonsterCardGrid);
   TT_REQUIRED(_rotateSign);
-  TT_REQUIRED(_arcCursor);
+  TT_FIELD(_arcCursor);
   TT_REQUIRED(_Goto);
   TT_REQUIRED(_FingerPoint);
   TT_REQUIRED(_rangeDisplay);
@@ -323,6 +323,7 @@ void GameController::StopAiming() {
 }
 
 void GameController::ShowCursor() {
+  if (_arcCursor == nullptr) return;
   _arcCursor->Get<MoveCursor>()->SetPos(_PlacePos.value_or(kParkingPoint), _PlacePos.has_value());
 }
 

@@ -7,7 +7,7 @@
 #include "core/sound_controller.h"
 #include "engine/log.h"
 #include "engine/widgets/controls.h"
-#include "support/finger.h"
+#include "bot/finger.h"
 
 namespace tt {
 namespace {

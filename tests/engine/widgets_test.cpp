@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../support/finger.h"
+#include "../../tools/bot/finger.h"
 #include "engine/camera.h"
 #include "engine/describe.h"
 #include "engine/widgets/controls.h"

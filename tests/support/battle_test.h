@@ -8,7 +8,7 @@
 #include "battle/game_controller.h"
 #include "core/my_const.h"
 #include "engine/paths.h"
-#include "gestures/battle_gestures.h"
+#include "bot/battle_gestures.h"
 #include "support/game_test.h"
 #include "support/test_map.h"
 

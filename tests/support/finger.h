@@ -1,3 +1,3 @@
 #pragma once
 
-#include "gestures/finger.h"
+#include "bot/finger.h"

@@ -1,4 +1,4 @@
-#include "gestures/battle_gestures.h"
+#include "bot/battle_gestures.h"
 
 #include <fmt/core.h>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/level_plan.h"
-#include "gestures/finger.h"
+#include "bot/finger.h"
 
 namespace tt {
 
