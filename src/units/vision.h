@@ -19,6 +19,7 @@ class Vision : public UnitBehaviour {
 
  public:
   void Update() override;
+  void StopLooking() { _CheckTime.Clear(); }
   /// Stops looking, and forgets what it saw without telling anyone.
   void OnUnspawn() override;
 
