@@ -17,7 +17,11 @@ namespace {
 
 GameController& BattleInput() { return *GameController::_Instance; }
 
-Node& BattlePanel() { return *TheWorld().Root().Find("BattlePanel"); }
+Node& BattlePanel() {
+  Node* panel = TheWorld().Root().Find("BattlePanel");
+  if (panel == nullptr) throw std::runtime_error("the game scene is not open");
+  return *panel;
+}
 
 Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); }
 

@@ -8,12 +8,13 @@
 #include <sstream>
 
 #include "app/options.h"
+#include "bot/battle_gestures.h"
 #include "core/files.h"
 #include "dev/command.h"
 #include "engine/camera.h"
 #include "engine/paths.h"
-#include "engine/template.h"
 #include "engine/resources.h"
+#include "engine/template.h"
 #include "engine/widgets/layer.h"
 #include "engine/world.h"
 #include "platform/bitmaps.h"
@@ -49,6 +50,12 @@ Vec3 Numbers(std::string_view text, std::size_t count) {
   const Words parts = Split(text, ',');
   if (parts.size() != count) throw std::runtime_error(fmt::format("'{}' should be {} numbers", text, count));
   return {Number(parts[0]), Number(parts[1]), count > 2 ? Number(parts[2]) : 0};
+}
+
+std::vector<int> Integers(std::string_view text) {
+  std::vector<int> integers;
+  for (const std::string& part : Split(text, ',')) integers.push_back(RoundToInt(Number(part)));
+  return integers;
 }
 
 std::string PathOf(const Node& node) {
@@ -106,7 +113,9 @@ class Driver {
     const auto is = [&words](std::string_view verb, std::size_t least, std::size_t spare = 0) {
       return words[0] == verb && words.size() > least && words.size() <= least + spare + 1;
     };
-    const auto numberOr = [&words](std::size_t index, float unset) { return index < words.size() ? Number(words[index]) : unset; };
+    const auto numberOr = [&words](std::size_t index, float unset) {
+      return index < words.size() ? Number(words[index]) : unset;
+    };
     if (is("wait", 1)) return Run(RoundToInt(Number(words[1]) / World::kMaxStep));
     if (is("until", 1, 1)) return Await(words[1], numberOr(2, kPatience));
     if (is("tap", 1)) return Stroke(Spot(words[1]), std::nullopt);
@@ -120,6 +129,9 @@ class Driver {
     if (is("scene", 1)) return _world.LoadScene(words[1]);
     if (is("spawn", 2, 1)) return Spawn(words[1], Numbers(words[2], 3), numberOr(3, 0));
     if (is("send", 2, 1)) return Require(words[1]).Send(Name(words[2]), RoundToInt(numberOr(3, 0)));
+    if (is("battle", 1, 3)) return Battle(words);
+    if (is("place", 2, 1)) return Place(RoundToInt(Number(words[1])), Numbers(words[2], 3), numberOr(3, 180));
+    if (is("order", 2)) return Order(Integers(words[1]), Numbers(words[2], 3));
     if (is("widgets", 0)) return ListWidgets();
     if (is("time", 1)) return Time(std::max(RoundToInt(Number(words[1])), 1));
     throw std::runtime_error("there is no such command; see tools/dev/drive.h");
@@ -134,7 +146,8 @@ class Driver {
   }
 
   void Await(const std::string& path, float seconds) {
-    for (const double end = _world.RealTime() + seconds; FindActive(path) == nullptr && _world.RealTime() < end;) Run(1);
+    for (const double end = _world.RealTime() + seconds; FindActive(path) == nullptr && _world.RealTime() < end;)
+      Run(1);
     Require(path);
   }
 
@@ -174,6 +187,26 @@ class Driver {
     node.Turn(kUp, yaw);
   }
 
+  void Battle(const Words& words) {
+    Deck deck;
+    if (words.size() > 2) deck.weapons = Integers(words[2]);
+    if (words.size() > 3) deck.squad = Integers(words[3]);
+    if (words.size() > 4) deck.monster = RoundToInt(Number(words[4]));
+    _world.LoadScene("GamePlay");
+    Run(1);
+    JumpIntoBattle({.level = RoundToInt(Number(words[1]))}, deck);
+    Run(1);
+  }
+
+  void Place(int card, Vec3 spot, float yaw) {
+    if (_player.PlaceCard(card, spot, FromYaw(yaw) * kForward) == nullptr) throw std::runtime_error("it was refused");
+  }
+
+  void Order(const std::vector<int>& portraits, Vec3 cell) {
+    _player.Select(portraits);
+    _player.SendTo(cell);
+  }
+
   void Shoot(const std::string& file) {
     SavePng(_renderer.Capture(_world), file);
     Report({{"shot", file}, {"draw_calls", _renderer.Counts().calls}, {"triangles", _renderer.Counts().triangles}});
@@ -189,12 +222,15 @@ class Driver {
       glFinish();
     }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    Report({{"frame_ms", spent.count() / frames}, {"draw_calls", _renderer.Counts().calls}, {"triangles", _renderer.Counts().triangles}});
+    Report({{"frame_ms", spent.count() / frames},
+            {"draw_calls", _renderer.Counts().calls},
+            {"triangles", _renderer.Counts().triangles}});
   }
 
   Renderer& _renderer;
   World& _world = TheWorld();
   Vec2 _finger{0};
+  BattleGestures _player{Finger(kFinger, [this] { Run(1); })};
 };
 
 struct Options {
@@ -221,14 +257,15 @@ int DriveGame(Options options) {
   return 0;
 }
 
-const DevCommand kDrive("drive", "Play a script of taps, drags, waits and screenshots", [](CLI::App& app) -> DevCommand::Run {
-  auto options = std::make_shared<Options>();
-  app.add_option("SCRIPT", options->script, "Its commands are listed in tools/dev/drive.h")->required();
-  app.add_option("--scene", options->launch.firstScene, "The scene to start in");
-  app.add_option("--seed", options->seed, "Of the random streams");
-  AddLaunchOptions(app, options->launch, options->window);
-  return [options] { return DriveGame(*options); };
-});
+const DevCommand kDrive(
+    "drive", "Play a script of taps, drags, waits and screenshots", [](CLI::App& app) -> DevCommand::Run {
+      auto options = std::make_shared<Options>();
+      app.add_option("SCRIPT", options->script, "Its commands are listed in tools/dev/drive.h")->required();
+      app.add_option("--scene", options->launch.firstScene, "The scene to start in");
+      app.add_option("--seed", options->seed, "Of the random streams");
+      AddLaunchOptions(app, options->launch, options->window);
+      return [options] { return DriveGame(*options); };
+    });
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 //   press SPOT                   move SPOT                     release
 //   shot FILE.png                size WIDTH HEIGHT
 //   scene NAME                   spawn TEMPLATE X,Y,Z [YAW]    send NODE MESSAGE [NUMBER]
+//   battle LEVEL [WEAPONS [SQUAD [MONSTER]]]   jumps into a level; the deck is lists of card ids, such as 51,52,53
+//   place CARD X,Y,Z [YAW]       order PORTRAITS X,Y,Z         both by touch; portraits count from 0
 //   widgets                      reports each widget that the pointer can reach
 //   time FRAMES                  draws that many frames, and reports their cost
 //
