@@ -72,6 +72,15 @@ Value Resources::Document(std::string_view path) { return Get<ParsedFile>(path).
 
 void Resources::Provide(std::string_view file, std::string text) {
   _provided[std::string(file)] = std::move(text);
+  Forget(file);
+}
+
+void Resources::Withdraw(std::string_view file) {
+  _provided.erase(std::string(file));
+  Forget(file);
+}
+
+void Resources::Forget(std::string_view file) {
   const std::string_view path = file.substr(0, file.rfind('.'));
   std::erase_if(_loaded, [&](const auto& entry) {
     const bool stale = entry.first.first == path || entry.first.first == file;

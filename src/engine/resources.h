@@ -48,10 +48,13 @@ class Resources {
   /// Makes `file` read as `text`, whatever the disk holds. What was loaded from it is loaded anew when next asked
   /// for; references already handed out stay valid.
   void Provide(std::string_view file, std::string text);
+  /// Undoes `Provide`.
+  void Withdraw(std::string_view file);
 
  private:
   using Maker = std::shared_ptr<const void> (*)(Resources&, const std::string&);
   using Key = std::pair<std::string, std::type_index>;
+  void Forget(std::string_view file);
   const void* Cached(std::type_index type, std::string_view path, Maker make);
 
   std::string _folder;

@@ -12,6 +12,7 @@ ProvidedAsset::ProvidedAsset(std::string file, std::string text)
 }
 
 ProvidedAsset::~ProvidedAsset() {
+  Assets().Withdraw(_file);
   if (_before) Assets().Provide(_file, *_before);
 }
 
@@ -34,7 +35,7 @@ void GameTest::OpenScene(std::string_view name) {
 }
 
 Node& GameTest::Make(std::string yaml, Node* parent) {
-  Assets().Provide("Made.yaml", std::move(yaml));
+  const ProvidedAsset file("Made.yaml", std::move(yaml));
   return Assets().Get<Template>("Made").Instantiate(parent);
 }
 

@@ -34,10 +34,10 @@ void Visit(const NodePlan& node, const std::function<void(const BehaviourPlan&)>
 int RunLintCommand() {
   const TemporaryFolder dataFolder;
   World world;
-  ErrorList bootErrors;
-  const bool booted = bootErrors.Try([&] { Game::Boot({.dataFolder = dataFolder.Path(), .firstScene = ""}); });
-  const Lint lint = booted ? Lint::Run() : Lint();
-  const std::vector<std::string>& errors = booted ? lint.Errors() : bootErrors.Lines();
+  Lint lint;
+  const bool booted = lint.Try([&] { Game::Boot({.dataFolder = dataFolder.Path(), .firstScene = ""}); });
+  if (booted) lint.Run();
+  const std::vector<std::string>& errors = lint.Errors();
   for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
 
   const std::vector<int> ids = booted ? CardData::Ids() : std::vector<int>();
@@ -64,20 +64,19 @@ const DevCommand kLint("lint", "Check every asset, table row and map",
 
 Lint::Check::Check(std::string_view name, void (*run)(Lint&)) { Checks().emplace(name, run); }
 
-Lint Lint::Run() {
-  Lint lint;
+void Lint::Run() {
   for (const std::string& path : Assets().List("")) {
     if (std::ranges::any_of(kNoTemplates, [&](std::string_view start) { return path.starts_with(start); })) continue;
-    lint.Try([&] { lint._templates.emplace(path, &Assets().Get<Template>(path)); });
+    Try([&] { _templates.emplace(path, &Assets().Get<Template>(path)); });
   }
-  for (const auto& check : Checks()) lint.Try([&] { check.second(lint); });
-  return lint;
+  for (const auto& check : Checks()) Try([&] { check.second(*this); });
 }
 
-void Lint::Try(const std::function<void()>& step) {
+bool Lint::Try(const std::function<void()>& step) {
   const LogCapture warnings(LogLevel::Warning);
-  _errors.Try(step);
+  const bool finished = _errors.Try(step);
   for (const std::string& line : warnings.Lines()) _errors.Add(line);
+  return finished;
 }
 
 const Template* Lint::Loaded(const std::string& path) const {

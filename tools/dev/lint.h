@@ -24,14 +24,14 @@ class Lint {
     Check(std::string_view name, void (*run)(Lint&));
   };
 
-  static Lint Run();
+  void Run();
 
   template <class... Args>
   void Error(std::string_view where, fmt::format_string<Args...> what, const Args&... args) {
     _errors.Add(fmt::format("{}: {}", where, fmt::vformat(what, fmt::make_format_args(args...))));
   }
-  /// Runs `step`, keeps what it throws and warns of, and goes on.
-  void Try(const std::function<void()>& step);
+  /// Runs `step`, keeps what it throws and warns of, and goes on. False when it threw.
+  bool Try(const std::function<void()>& step);
 
   /// The templates and scenes that loaded, by resource path.
   [[nodiscard]] const std::map<std::string, const Template*>& Templates() const { return _templates; }

@@ -8,6 +8,7 @@
 #include "dev/lint.h"
 #include "engine/model.h"
 #include "engine/resources.h"
+#include "platform/fonts.h"
 
 namespace tt {
 namespace {
@@ -36,18 +37,23 @@ bool HasChinese(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
 }
 
-void CheckEditions(Lint& lint, const std::string& where, std::string_view english, std::string_view chinese) {
+void CheckEditions(Lint& lint, Fonts& fonts, const std::string& where, std::string_view english,
+                   std::string_view chinese) {
   if (english.empty() || chinese.empty()) lint.Error(where, "an edition's text is missing");
+  for (const char32_t missing : fonts.Missing(english) + fonts.Missing(chinese)) {
+    lint.Error(where, "no font has the character U+{:04X}", static_cast<std::uint32_t>(missing));
+  }
   if (HasChinese(english)) lint.Error(where, "the English text holds Chinese");
   if (std::ranges::count(english, '{') != std::ranges::count(chinese, '{'))
     lint.Error(where, "the editions differ in their places to fill");
 }
 
 void CheckTexts(Lint& lint) {
+  Fonts fonts;
   for (const std::string& path : Assets().List("texts")) {
     lint.Try([&] {
       for (const auto& [key, text] : Assets().Get<TextFile>(path).entries) {
-        CheckEditions(lint, fmt::format("{}.yaml: {}", path, key), text.english, text.chinese);
+        CheckEditions(lint, fonts, fmt::format("{}.yaml: {}", path, key), text.english, text.chinese);
       }
     });
   }
@@ -56,8 +62,8 @@ void CheckTexts(Lint& lint) {
   const CardDataTable& texts = CardData::Texts();
   for (int row = 1; row < texts.NumberOfRows; ++row) {
     if (texts.GetValue(row, 0).empty()) continue;
-    CheckEditions(lint, fmt::format("{}: {}", CardData::kAssetFile, texts.GetValue(row, 0)), texts.GetValue(row, 1),
-                  texts.GetValue(row, 2));
+    CheckEditions(lint, fonts, fmt::format("{}: {}", CardData::kAssetFile, texts.GetValue(row, 0)),
+                  texts.GetValue(row, 1), texts.GetValue(row, 2));
   }
 }
 
