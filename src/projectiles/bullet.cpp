@@ -1,0 +1,103 @@
+#include "projectiles/bullet.h"
+
+#include "battle/env_controller.h"
+#include "core/sound_controller.h"
+#include "engine/describe.h"
+#include "engine/world.h"
+#include "units/harm.h"
+#include "units/sides.h"
+
+namespace tt {
+
+TT_DESCRIBE(Bullet) {
+  TT_FIELD(bulletSpeed);
+  TT_FIELD(_atttackType);
+  TT_FIELD(_canDeceleration);
+  TT_FIELD(_spark);
+  TT_FIELD(_soundClip);
+}
+
+Bullet* Bullet::Load(const Pooled& kind, Vec3 position, Quat rotation) {
+  return kind.Spawn<Bullet>(EnvController::_Instance->_BulletPool, position, rotation);
+}
+
+void Bullet::Launch(const Pooled& kind, Vec3 position, Quat rotation, const Shot& shot) {
+  if (Bullet* bullet = Load(kind, position, rotation)) bullet->Fire(shot);
+}
+
+void Bullet::Fire(const Shot& shot) {
+  _shot = shot;
+  bulletSpeed = shot.speed.value_or(bulletSpeed);
+  _StartPos = LastPos = node().Position();
+  _isFly = true;
+  LiveFor(lift);
+  FireStart();
+}
+
+void Bullet::Update() {
+  if (!_isFly) return;
+  if (TheWorld().Time() > destroyTime) return Expire();
+  Fly();
+}
+
+void Bullet::LiveFor(float seconds) { destroyTime = TheWorld().Time() + seconds; }
+
+float Bullet::LifeLeft() const { return static_cast<float>(destroyTime - TheWorld().Time()); }
+
+void Bullet::Advance(Vec3 offset) {
+  LastPos = node().Position();
+  node().Move(offset);
+}
+
+void Bullet::AdvanceForward() { Advance(node().Forward() * (bulletSpeed * DeltaTime())); }
+
+std::optional<Hit> Bullet::Crossed(LayerSet layers) const { return CastLine(LastPos, node().Position(), layers); }
+
+std::vector<Node*> Bullet::TargetsWithin(Vec3 centre, float radius) const {
+  std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(_shot.targetTag));
+  std::erase_if(bodies, [this](const Node* body) { return !IsTarget(*body); });
+  return bodies;
+}
+
+void Bullet::StrikeIfTarget(Node& body) {
+  if (IsTarget(body)) Strike(body);
+}
+
+bool Bullet::Blast(Vec3 centre, float radius) {
+  const std::vector<Node*> bodies = TargetsWithin(centre, radius);
+  // One death can take a later body of the list with it, or bring its instance back as another unit.
+  for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
+    if (body) StrikeIfTarget(*body);
+  }
+  return !bodies.empty();
+}
+
+void Bullet::SlowAndHurt(Node& body, int slowGrade) const {
+  if (_canDeceleration) Slow(body, slowGrade);
+  Hurt(body);
+}
+
+void Bullet::Hurt(Node& body) const { tt::Hurt(body, _shot.damage, _atttackType); }
+
+void Bullet::ShowSpark(Vec3 point) const { _spark.Spawn(EnvController::_Instance->_SmokeSparkPool, point); }
+
+void Bullet::PlaySound() const { ChannelSound{SoundId, _soundClip}.Play(); }
+
+void Bullet::Burst(Vec3 point) {
+  ShowSpark(point);
+  PlaySound();
+  Return();
+}
+
+void CheckTimer::Start(float firstIn, float thenEvery) {
+  _left.Start(firstIn);
+  _period = thenEvery;
+}
+
+bool CheckTimer::Due() {
+  if (!_left.Tick()) return false;
+  _left.Start(_period);
+  return true;
+}
+
+}  // namespace tt
