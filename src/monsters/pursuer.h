@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "engine/countdown.h"
+#include "engine/node.h"
+#include "units/bearing.h"
+
+namespace tt {
+
+/// What every monster's brain knows of its quarry: it is alert while it sees it, and traces it for a while after.
+class Pursuer {
+ protected:
+  /// Four body directions, the best first.
+  using Directions = std::array<Vec3, 4>;
+
+  /// Within the first angle a target is ahead, and beyond the second it is behind.
+  static constexpr float kAhead = 45;
+  static constexpr float kAbeam = 90;
+  static constexpr float kBehind = 135;
+
+  explicit Pursuer(float traceTime) : _traceTime(traceTime) {}
+  ~Pursuer() = default;
+
+  /// The first of the nearest that still stand; null when none does.
+  static Node* ClosestArc(const Node& body);
+
+  /// The finder's report: null when it has lost the target.
+  void Sight(Node* target);
+  /// Keeps the trace up for one step. True in the step in which it runs out.
+  bool KeepTrace();
+  void Forget();
+
+  // These go by `_targetLastPos`.
+
+  /// A point right above or below `body` lies abeam on its right.
+  [[nodiscard]] Bearing TargetBearing(const Node& body) const;
+  /// The squared distance, measured level.
+  [[nodiscard]] float LevelGap(const Node& body) const;
+  [[nodiscard]] bool TargetWithin(const Node& body, float distance) const;
+  /// Whether `body` is on the cell where the target was.
+  [[nodiscard]] bool OverTarget(const Node& body) const { return TargetWithin(body, 1); }
+  /// Whether the target is about one cell away.
+  [[nodiscard]] bool NextToTarget(const Node& body) const;
+  [[nodiscard]] bool OnTargetsFloor(const Node& body) const;
+  /// The body's right or its left, whichever the target is on.
+  [[nodiscard]] Vec3 NearSide(const Node& body) const;
+  /// The body direction that points most nearly at the target.
+  [[nodiscard]] Vec3 TowardTarget(const Node& body) const;
+  /// The order in which a flyer or a jumper tries its steps when the target is ahead or abeam. Only the first step of
+  /// a chase prefers turning back to the far side.
+  [[nodiscard]] Directions ChaseOrder(const Node& body) const;
+
+  /// What it sees, or the archaeologist that it has set out for.
+  NodeRef _targetObject;
+  Vec3 _targetLastPos{0};
+  bool _alert = false;
+  bool _trace = false;
+  /// Seconds for which it traces a target that it has lost.
+  float _traceTime;
+  Countdown _traceColdTime;
+  /// Chase steps since the last sighting.
+  int _chaseCount = 0;
+};
+
+}  // namespace tt
