@@ -147,10 +147,13 @@ Form ConeForm(float diameter, float height, int sides) {
 Form RingForm(float diameter, float thickness, int sides) {
   std::vector<Vec2> band = Arc(-90, 270, kRingBandSides);
   for (Vec2& step : band) step = Vec2{diameter / 2, 0} + step * thickness / 2.f;
-  return Loft(Sweep(band, sides), false);
+  band.back() = band.front();
+  return LatheForm(band, sides);
 }
 
-Form LatheForm(std::span<const Vec2> profile, int sides) { return Loft(Sweep(profile, sides)); }
+Form LatheForm(std::span<const Vec2> profile, int sides) {
+  return Loft(Sweep(profile, sides), profile.front() != profile.back());
+}
 
 Form PlateForm(std::span<const Vec2> outline, float depth, float bevel) {
   std::vector<Vec2> points(outline.begin(), outline.end());

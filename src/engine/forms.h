@@ -34,7 +34,7 @@ Form CylinderForm(float diameter, float height, int sides, float bevel = 0);
 Form ConeForm(float diameter, float height, int sides);
 /// A hoop lying flat; `diameter` is measured to the middle of its band.
 Form RingForm(float diameter, float thickness, int sides);
-/// A profile of (radius, height), from the bottom up, swept round y.
+/// A profile of (radius, height), from the bottom up, swept round y. One that ends where it began makes a hoop.
 Form LatheForm(std::span<const Vec2> profile, int sides);
 /// An outline in x and y, which may be concave and run either way round, made `depth` thick along z.
 Form PlateForm(std::span<const Vec2> outline, float depth, float bevel = 0);

@@ -36,6 +36,7 @@ TEST(ModelTest, ShapesAreClosedAndFaceOutward) {
       {"cone 2 3 red sides 4", 2},
       {"ring 4 1 red sides 32", 2 * kPi},
       {"lathe 1 0 1 1 0 4 red sides 4", 4},
+      {"lathe 1 0 2 0 2 1 1 1 1 0 red sides 4", 6},
       {"plate 1 0 0 3 0 3 3 2 3 2 1 1 1 1 3 0 3 red", 7},
       {"plate 1 0 3 1 3 1 1 2 1 2 3 3 3 3 0 0 0 red", 7},
       {"rod 2 0 0 0 0 -1 0 0 -3 0 red sides 4", 6},
@@ -115,9 +116,11 @@ TEST(ModelTest, EveryModelLoadsAndIsLightEnoughForACrowd) {
   constexpr std::size_t kMostTriangles = 2000;
   const std::vector<std::string> paths = Assets().List("models");
   ASSERT_FALSE(paths.empty());
+  ErrorList errors;
   for (const std::string& path : paths) {
-    EXPECT_NO_THROW(EXPECT_LE(Assets().Get<Model>(path).mesh.TriangleCount(), kMostTriangles) << path);
+    errors.Try([&] { EXPECT_LE(Assets().Get<Model>(path).mesh.TriangleCount(), kMostTriangles) << path; });
   }
+  EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
 }  // namespace
