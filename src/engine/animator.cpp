@@ -51,7 +51,8 @@ int Animator::FindLayer(Name parameter) const {
 }
 
 void Animator::Play(int layer, bool triggered) {
-  _playing.insert(std::ranges::upper_bound(_playing, layer, {}, &Playing::layer), {layer, triggered});
+  const Playing playing{.layer = layer, .triggered = triggered, .time = _model->layers[layer].start};
+  _playing.insert(std::ranges::upper_bound(_playing, layer, {}, &Playing::layer), playing);
 }
 
 void Animator::SetTrigger(Name parameter) {

@@ -61,7 +61,7 @@ float ReadMoment(Words& words, const Clip& clip) {
   if (words.Take("hit")) return clip.hit;
   if (words.Take("end")) return clip.length;
   const float time = words.Number();
-  if (time < 0 || time > clip.length) words.Fail("an event must lie within its clip");
+  if (time < 0 || time > clip.length) words.Fail("a moment must lie within its clip");
   return time;
 }
 
@@ -89,11 +89,13 @@ RigLayer ReadLayer(const Rig& rig, const Rig::Slot& slot) {
       for (Track& track : layer.clip.tracks) track = track.Mirrored();
     } else if (words.Take("speed")) {
       layer.speed = words.Positive();
+    } else if (words.Take("from")) {
+      layer.start = ReadMoment(words, layer.clip);
     } else if (words.Take("gain")) {
       const float gain = words.Number();
       for (Track& track : layer.clip.tracks) track.Amplify(Vec3{gain});
     } else {
-      words.Expected("left, speed, gain or send");
+      words.Expected("left, speed, from, gain or send");
     }
   }
   if (slot.eventLine) layer.events = ReadEvents(slot.eventLine, layer.clip);

@@ -23,6 +23,8 @@ struct RigLayer {
   Name parameter;
   Clip clip;
   float speed = 1;
+  /// Where in the clip it begins, in seconds.
+  float start = 0;
   /// It plays whatever the parameters say.
   bool always = false;
   /// In order of time.

@@ -85,6 +85,13 @@ TEST_F(AnimatorTest, ABooleanRepeatsItsClipAndFinishesTheBlowUnderWay) {
   EXPECT_EQ(unit.log.heard.size(), 3u);
 }
 
+TEST_F(AnimatorTest, AClipCanSkipItsWindUp) {
+  const Unit unit = Wearing("monsters/Legionary");  // The same thrust, from 0.14.
+  unit.animator.SetTrigger(kAct);
+  RunFor(0.15f);
+  EXPECT_THAT(unit.log.heard, ElementsAre("act"));
+}
+
 TEST_F(AnimatorTest, PoolingResetsItEvenFromAnEvent) {
   const Unit unit = Wearing("monsters/NetFighter");
   const Vec3 standing = unit.node.Find("HandL")->Position();
