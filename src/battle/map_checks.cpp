@@ -18,8 +18,6 @@ struct Spot {
 using SpotSet = std::bitset<2 * kMapCellCount>;
 
 constexpr int kSquadSize = 3;
-/// The battle camera at its nearest, from where walls hide the most.
-constexpr Vec3 kEye{0, 50, -35};
 
 class MapInspector {
  public:
@@ -109,7 +107,7 @@ class MapInspector {
   void CheckInView(Spot spot) {
     if (spot.upper || _layout.At(spot.cell).IsSlab() || _layout.At(spot.cell + Compass::kSouth).IsSlab()) return;
     constexpr float kStride = 0.05f;
-    const Vec3 stride = Normalized(kEye - spot.cell.Centre(Board::kLowerY)) * kStride;
+    const Vec3 stride = Normalized(kBoardEye - spot.cell.Centre(Board::kLowerY)) * kStride;
     bool clear = true;
     for (Vec3 point = spot.cell.Centre(Board::kLowerY); clear && point.y < Board::kUpperY; point += stride) {
       clear = !IsSolid(point);

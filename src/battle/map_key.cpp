@@ -2,6 +2,7 @@
 // every piece under the child "Bodies". Probes work to a tenth of a unit, so these sizes are rules, not looks.
 
 #include "battle/map_layout.h"
+#include "battle/scenery/map_looks.h"
 #include "engine/physics.h"
 #include "engine/template.h"
 
@@ -70,6 +71,9 @@ void AddBody(NodePlan& parent, MapTile tile, Vec3 place, const Value& where) {
 void ApplyMap(const Value& value, NodePlan& plan) {
   const auto layout = value.As<MapLayout>();
   plan.Use("LevelEnvData", value);
+  for (BehaviourPlan& behaviour : plan.behaviours) {
+    if (behaviour.kind == &MapLooks::StaticClass()) behaviour.Set("_layout", value);
+  }
 
   NodePlan& bodies = plan.Child(Name("Bodies"));
   bodies.children.clear();

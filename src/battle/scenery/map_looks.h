@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/scenery/props.h"
+#include "engine/behaviour.h"
+
+namespace tt {
+
+/// Builds all that is seen of a map, the same each time, when the environment is made. A theme's template gives the
+/// materials, the map's template the rest; nothing here has any bearing on play.
+class MapLooks final : public Behaviour {
+  TT_BEHAVIOUR(MapLooks, Behaviour);
+
+ private:
+  void OnCreate() override;
+
+  Theme _theme;
+  std::vector<PropScatter> _scatter;
+  std::vector<Garnish> _garnish;
+
+  MapLayout _layout;
+  Landscape _landscape;
+  std::vector<PropRow> _props;
+  /// Another seed lays other stones and strews the props elsewhere.
+  int _seed = 1;
+
+  Node* _boardNode = nullptr;
+  Node* _groundNode = nullptr;
+  Node* _propsNode = nullptr;
+  Node* _garnishNode = nullptr;
+};
+
+}  // namespace tt
