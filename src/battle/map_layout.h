@@ -44,8 +44,8 @@ inline constexpr MapCell kWest{-1, 0};
 inline constexpr std::array kAll{kNorth, kEast, kSouth, kWest};
 }  // namespace Compass
 
-/// About where the battle camera stands when it is nearest, which is when things hide the most.
-inline constexpr Vec3 kBoardEye{0, 50, -35};
+/// Where the battle camera stands.
+inline constexpr Vec3 kBoardEye{0, 47.3f, -33.6f};
 /// The point of the lower floor that `point` hides from there.
 inline Vec3 FloorBehind(Vec3 point) {
   return kBoardEye + (point - kBoardEye) * Fraction(kBoardEye.y - Board::kLowerY, kBoardEye.y - point.y);

@@ -65,6 +65,8 @@ struct NodePlan {
   NodePlan& Child(Name childName);
   /// The behaviour with that key, added if there is none. Errors point at `where`.
   BehaviourPlan& Use(std::string_view key, const Value& where);
+  /// What is written for a field of the behaviour with that key; absent when either is missing.
+  [[nodiscard]] Value Written(std::string_view key, std::string_view field) const;
 };
 
 /// Adds a key to the template language. Define one as a constant in the source file that implements it. Such keys

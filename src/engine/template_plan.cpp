@@ -113,6 +113,11 @@ NodePlan NodePlan::FromFile(Resources& resources, const std::string& path, Error
   return plan;
 }
 
+Value NodePlan::Written(std::string_view key, std::string_view field) const {
+  const auto found = std::ranges::find(behaviours, key, &BehaviourPlan::key);
+  return found != behaviours.end() ? found->Written(field) : Value();
+}
+
 NodePlan& NodePlan::Child(Name childName) {
   const auto found = std::ranges::find(children, childName, &NodePlan::name);
   return found != children.end() ? *found : children.emplace_back(NodePlan{childName});

@@ -26,10 +26,6 @@ Node& BuildBoard(std::string_view mapText) {
 }
 
 ScopedMap::ScopedMap(std::string_view mapText, bool onlyDown, int number)
-    : _file(fmt::format("Env/Env{}.yaml", number)), _original(Assets().ReadFile(_file).value_or("")) {
-  Assets().Provide(_file, EnvironmentText(mapText, onlyDown));
-}
-
-ScopedMap::~ScopedMap() { Assets().Provide(_file, _original); }
+    : _environment(fmt::format("Env/Env{}.yaml", number), EnvironmentText(mapText, onlyDown)) {}
 
 }  // namespace tt

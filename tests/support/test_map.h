@@ -3,8 +3,9 @@
 // Boards for tests, from a few lines of map text (battle/map_layout.h has the legend). The text is centred on the
 // board and padded with floor, so the middle character of an odd-sized block lies at x = z = 0.
 
-#include <string>
 #include <string_view>
+
+#include "support/game_test.h"
 
 namespace tt {
 
@@ -17,13 +18,9 @@ Node& BuildBoard(std::string_view mapText);
 class ScopedMap {
  public:
   explicit ScopedMap(std::string_view mapText, bool onlyDown = true, int number = 1);
-  ~ScopedMap();
-  ScopedMap(const ScopedMap&) = delete;
-  ScopedMap& operator=(const ScopedMap&) = delete;
 
  private:
-  std::string _file;
-  std::string _original;
+  ProvidedAsset _environment;
 };
 
 }  // namespace tt

@@ -3,13 +3,25 @@
 #include "battle/scenery/board_mesh.h"
 #include "engine/describe.h"
 #include "engine/mesh_view.h"
+#include "engine/model.h"
+#include "engine/subject.h"
+#include "engine/template.h"
 
 namespace tt {
 namespace {
 
 const Name kProp{"Prop"};
+/// A picture of a map holds its board, and so the nearest landmarks too.
+constexpr Bounds kPictureFocus{{-18, -2, -16}, {18, 2, 16}};
 
-void Show(Node& node, Mesh mesh) { node.Add<MeshView>().SetMesh(std::make_shared<const Mesh>(std::move(mesh))); }
+const SubjectKind kMapSubject("map", [](const std::string& path) -> std::optional<Subject> {
+  const Template* environment = Template::Find(path);
+  return environment != nullptr ? std::optional(MapLooks::Portray(environment->Plan())) : std::nullopt;
+});
+
+std::shared_ptr<const Mesh> Shared(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+
+void Show(Node& node, Mesh mesh) { node.Add<MeshView>().SetMesh(Shared(std::move(mesh))); }
 
 void Show(Node& parent, const std::vector<PlacedProp>& props) {
   for (const PlacedProp& prop : props) {
@@ -35,11 +47,50 @@ TT_DESCRIBE(MapLooks) {
   TT_REQUIRED(_garnishNode);
 }
 
+struct MapLooks::Parts {
+  Mesh board;
+  Mesh ground;
+  std::vector<PlacedProp> props;
+  std::vector<PlacedProp> garnish;
+};
+
+MapLooks::Parts MapLooks::Build() const {
+  return {BuildBoardMesh(_layout, _theme, _landscape, _seed), _landscape.Build(_theme.soil),
+          PlaceProps(_props, _scatter, _landscape, _theme.soil, RandomStream(_seed)),
+          PlaceGarnish(_garnish, _layout, RandomStream(_seed))};
+}
+
 void MapLooks::OnCreate() {
-  Show(*_boardNode, BuildBoardMesh(_layout, _theme, _landscape, _seed));
-  Show(*_groundNode, _landscape.Build(_theme.soil));
-  Show(*_propsNode, PlaceProps(_props, _scatter, _landscape, _theme.soil, RandomStream(_seed)));
-  Show(*_garnishNode, PlaceGarnish(_garnish, _layout, RandomStream(_seed)));
+  Parts parts = Build();
+  Show(*_boardNode, std::move(parts.board));
+  Show(*_groundNode, std::move(parts.ground));
+  Show(*_propsNode, parts.props);
+  Show(*_garnishNode, parts.garnish);
+}
+
+Subject MapLooks::Portray(const NodePlan& environment) {
+  MapLooks looks;
+  const auto take = [&](std::string_view key, auto& field) { field = environment.Written("MapLooks", key).Or(field); };
+  Read(environment.Written("MapLooks", "_theme"), looks._theme);
+  take("_scatter", looks._scatter);
+  take("_garnish", looks._garnish);
+  take("_layout", looks._layout);
+  take("_landscape", looks._landscape);
+  take("_props", looks._props);
+  take("_seed", looks._seed);
+
+  Parts parts = looks.Build();
+  MeshBuilder props;
+  for (const auto* list : {&parts.props, &parts.garnish}) {
+    for (const PlacedProp& prop : *list) props.Add(*prop.model->mesh, prop.pose.Matrix());
+  }
+  for (const NodePlan& child : environment.children) {
+    const auto* model = child.Written("ModelView", "_model").As<const Model*>();
+    if (model != nullptr) props.Add(model->Still(), child.pose.Matrix());
+  }
+  return {{Shared(std::move(parts.board)), Shared(std::move(parts.ground)), Shared(props.Take())},
+          environment.Written("Lighting", "_daylight").As<Daylight>(),
+          kPictureFocus};
 }
 
 }  // namespace tt

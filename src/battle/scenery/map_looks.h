@@ -7,13 +7,23 @@
 
 namespace tt {
 
+struct NodePlan;
+struct Subject;
+
 /// Builds all that is seen of a map, the same each time, when the environment is made. A theme's template gives the
 /// materials, the map's template the rest; nothing here has any bearing on play.
 class MapLooks final : public Behaviour {
   TT_BEHAVIOUR(MapLooks, Behaviour);
 
+ public:
+  /// The place that an environment's plan describes, for a picture of it.
+  static Subject Portray(const NodePlan& environment);
+
  private:
+  struct Parts;
+
   void OnCreate() override;
+  [[nodiscard]] Parts Build() const;
 
   Theme _theme;
   std::vector<PropScatter> _scatter;
