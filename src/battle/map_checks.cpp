@@ -107,12 +107,13 @@ class MapInspector {
   void CheckInView(Spot spot) {
     if (spot.upper || _layout.At(spot.cell).IsSlab() || _layout.At(spot.cell + Compass::kSouth).IsSlab()) return;
     constexpr float kStride = 0.05f;
-    const Vec3 stride = Normalized(kBoardEye - spot.cell.Centre(Board::kLowerY)) * kStride;
+    const Vec3 farHalf = spot.cell.Centre(Board::kLowerY) + kForward * (Board::kCell / 4);
+    const Vec3 stride = Normalized(kBoardEye - farHalf) * kStride;
     bool clear = true;
-    for (Vec3 point = spot.cell.Centre(Board::kLowerY); clear && point.y < Board::kUpperY; point += stride) {
+    for (Vec3 point = farHalf; clear && point.y < Board::kUpperY; point += stride) {
       clear = !IsSolid(point);
     }
-    Expect(clear, "the camera cannot see the middle of this cell", spot.cell);
+    Expect(clear, "the camera cannot see enough of this cell", spot.cell);
   }
 
   [[nodiscard]] bool IsSolid(Vec3 point) const {

@@ -39,13 +39,14 @@ TEST(MapChecks, EachBrokenRuleIsReportedAndItsMendIsSound) {
       {"open floor at its foot", ">o...............", ".>o.............."},
       {"an upper cell at its head", ">.", ">o"},
       {"an upper cell at its head", ">|.", ">-."},
-      {"a monster entering here", "~................ / #................", "~................ / #<...............", true},
-      {"a monster entering here", "~~~ / ### / #.# / #~# / ###", "~~~ / ### / #.# / #~. / ##.", true},
+      {"a monster entering here", "~................ / #................", "~................ / #<...............",
+       true},
+      {"a monster entering here", "~~~ / ### / #.# / #~# / ###", "~~~ / ### / #.. / #~~ / ###", true},
       {"this start cell", "~ / #", "v / #"},
       {"a monster entering here", "eo", ">o"},
       {"a slab has no way down", "o", "eo", true},
       {"a slab has no way down", ">o|", ">o-", true},
-      {"the camera cannot see", "~ / . / #", ". / ~ / #", true},
+      {"the camera cannot see", "./#/././././././././././.", "~/#/././././././././././.", true},
   };
   for (const auto& map : cases) {
     SCOPED_TRACE(map.broken);
@@ -56,15 +57,17 @@ TEST(MapChecks, EachBrokenRuleIsReportedAndItsMendIsSound) {
 }
 
 TEST(MapText, WhatIsNoMapIsRefused) {
-  for (const char* text : {"..x", "... / ..", ".................."}) EXPECT_THROW(FaultsOf(text, true), ContentError) << text;
+  for (const char* text : {"..x", "... / ..", ".................."})
+    EXPECT_THROW(FaultsOf(text, true), ContentError) << text;
 }
 
 using MapTest = GameTest;
 
 TEST_F(MapTest, CollidersStandWhereTheProbesExpectThem) {
-  BuildBoard(". . ~ . .\n"
-             ". > # = o\n"
-             ". . n . |");
+  BuildBoard(
+      ". . ~ . .\n"
+      ". > # = o\n"
+      ". . n . |");
   const struct {
     Vec3 from;
     const char* name;

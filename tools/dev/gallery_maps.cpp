@@ -43,7 +43,7 @@ void DrawMap(const GalleryJob& job, int map, ScenePainter& studio, Sheet& sheet,
   ObjectPool::Spawn(fmt::format("Env{}", map), "Env/");
   job.Save(Shoot(job, kBattleScreen), fmt::format("map_{:02}", map));
   const DrawCounts counts = job.renderer.Counts();
-  sheet.Write(6, y, fmt::format("Map {}    {} draws, {} triangles", map, counts.draws, counts.triangles));
+  sheet.Write(6, y, fmt::format("Map {}    {} draws, {} triangles", map, counts.calls, counts.triangles));
 
   int x = 0;
   const auto paste = [&](const Bitmap& picture) {

@@ -85,8 +85,9 @@ Subject MapLooks::Portray(const NodePlan& environment) {
     for (const PlacedProp& prop : *list) props.Add(*prop.model->mesh, prop.pose.Matrix());
   }
   for (const NodePlan& child : environment.children) {
-    const auto* model = child.Written("ModelView", "_model").As<const Model*>();
-    if (model != nullptr) props.Add(model->Still(), child.pose.Matrix());
+    // Moving props. A model's view is written where its `model` key is.
+    const auto view = std::ranges::find(child.behaviours, "ModelView", &BehaviourPlan::key);
+    if (view != child.behaviours.end()) props.Add(view->where.As<const Model*>()->Still(), child.pose.Matrix());
   }
   return {{Shared(std::move(parts.board)), Shared(std::move(parts.ground)), Shared(props.Take())},
           environment.Written("Lighting", "_daylight").As<Daylight>(),

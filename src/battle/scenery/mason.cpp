@@ -9,12 +9,10 @@ constexpr Color kNoStain{0, 0, 0, 0};
 constexpr float kStainSize = 5;
 /// By how much the brightness of one stone may differ from its colour's.
 constexpr float kWeathering = 0.025f;
-/// Stones keep this much further from a panel's edge than from each other, which draws the grid.
-constexpr float kPanelMargin = 0.02f;
+/// Half the width of the line between two panels, which draws the grid.
+constexpr float kPanelMargin = 0.03f;
 
-float LatticeValue(int x, int z) {
-  return RandomStream(static_cast<std::uint64_t>(x * 7919 + z * 104729)).Float(0, 1);
-}
+float LatticeValue(int x, int z) { return RandomStream(static_cast<std::uint64_t>(x * 7919 + z * 104729)).Float(0, 1); }
 
 }  // namespace
 
@@ -23,17 +21,22 @@ float Patches(Vec3 point, float size) {
   const Vec3 corner = glm::floor(place);
   const int x = static_cast<int>(corner.x);
   const int z = static_cast<int>(corner.z);
-  const auto along = [&](int row) { return SmoothStep(LatticeValue(x, row), LatticeValue(x + 1, row), place.x - corner.x); };
+  const auto along = [&](int row) {
+    return SmoothStep(LatticeValue(x, row), LatticeValue(x + 1, row), place.x - corner.x);
+  };
   return SmoothStep(along(z), along(z + 1), place.z - corner.z);
 }
 
 void Mason::Pave(const Paving& paving, Vec3 centre, Vec2 size, float light) {
   const Vec3 half{size.x / 2, 0, size.y / 2};
+  const Vec3 reach = half - Level(Vec3(kPanelMargin));
   if (paving.joint) {
     const Vec3 bed = centre + kDown * paving.relief;
     AddFace(Outline(bed - half, bed + half, 0, 0), {*paving.joint}, paving.stain);
+    const Color seam = Shaded(Lerp(*paving.joint, paving.colors.front(), paving.seam), light);
+    const Vec3 raised = bed + kUp * (paving.relief * paving.seam);
+    if (paving.seam > 0) AddFace(Outline(raised - reach, raised + reach, 0, 0), {seam}, paving.stain);
   }
-  const Vec3 reach = half - Level(Vec3(kPanelMargin));
   const auto place = [&](Vec2 share) { return centre + reach * Vec3{2 * share.x - 1, 0, 2 * share.y - 1}; };
   const Vec3 gap = Level(Vec3(paving.gap / 2));
   for (const PatternStone& stone : _random.Pick(paving.patterns).stones) {
@@ -92,7 +95,8 @@ void Mason::AddFace(std::vector<Vec3> corners, const Paint& paint, Color stain) 
   for (Vec3& corner : corners) {
     corner = _frame.Apply(corner);
     const float cover = stain.a > 0 ? SmoothStep(0, stain.a, 3 * Patches(corner, kStainSize) - 1.35f) : 0;
-    colors.push_back(paint.glow > 0 ? paint.color : Shaded(Lerp(paint.color, stain.WithAlpha(1), cover), _shade(corner)));
+    colors.push_back(paint.glow > 0 ? paint.color
+                                    : Shaded(Lerp(paint.color, stain.WithAlpha(1), cover), _shade(corner)));
   }
   _builder.AddFace(corners, paint, colors);
 }

@@ -8,9 +8,9 @@ namespace {
 
 constexpr float kFacingCamera = 180;
 /// Strewn props thin out to nothing this far from the board, where only the widest screens reach.
-constexpr float kScatterReach = 42;
+constexpr float kScatterReach = 50;
 constexpr float kKerbClearance = 1.1f;
-constexpr int kTriesForEachProp = 30;
+constexpr int kTriesForEachProp = 60;
 
 Vec3 GroundPoint(const Value& value) {
   const auto point = value.As<Vec2>();
@@ -53,8 +53,8 @@ class PropPlanter {
 
   /// Screens are wide, so they show far less beyond the board's long sides.
   bool Wanted(Vec3 place) {
-    const float distance = Landscape::BeyondBoard(place * Vec3{1, 0, 1.5f});
-    return _dice.Float(0, 1) > distance / kScatterReach;
+    const float nearness = Clamp01(1 - Landscape::BeyondBoard(place * Vec3{1, 0, 1.3f}) / kScatterReach);
+    return _dice.Float(0, 1) < nearness * nearness * nearness;
   }
 
   bool TryPut(const PropScatter& scatter, Vec3 place) {
@@ -150,7 +150,8 @@ std::vector<PlacedProp> PlaceProps(const std::vector<PropRow>& rows, const std::
   return planter.Take();
 }
 
-std::vector<PlacedProp> PlaceGarnish(const std::vector<Garnish>& garnishes, const MapLayout& layout, RandomStream dice) {
+std::vector<PlacedProp> PlaceGarnish(const std::vector<Garnish>& garnishes, const MapLayout& layout,
+                                     RandomStream dice) {
   std::vector<PlacedProp> placed;
   for (const MapCell cell : kMapCells) {
     for (const Garnish& garnish : garnishes) {

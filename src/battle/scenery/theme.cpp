@@ -41,13 +41,14 @@ void Read(const Value& value, StonePattern& pattern) {
 }
 
 void Read(const Value& value, Paving& paving) {
-  value.AllowKeys({"patterns", "colors", "accents", "lamp", "joint", "stain", "gap", "bevel", "relief", "round",
+  value.AllowKeys({"patterns", "colors", "accents", "lamp", "joint", "seam", "stain", "gap", "bevel", "relief", "round",
                    "rough", "checker", "shine"});
   paving.patterns = ReadSome<StonePattern>(value.Require("patterns"));
   paving.colors = ReadSome<Color>(value.Require("colors"));
   paving.accents = value["accents"] ? ReadSome<Color>(value["accents"]) : paving.colors;
   paving.lamp = value["lamp"].Or(paving.lamp);
   paving.joint = value["joint"].Or(paving.joint);
+  paving.seam = value["seam"].Or(paving.seam);
   paving.stain = value["stain"].Or(paving.stain);
   paving.gap = value["gap"].Or(paving.gap);
   paving.bevel = value["bevel"].Or(paving.bevel);
@@ -61,7 +62,8 @@ void Read(const Value& value, Paving& paving) {
 void Read(const Value& value, Trim& trim) {
   value.AllowKeys({"coping", "kerb", "stair", "slide", "timber", "rope", "rubble"});
   const auto color = [&](std::string_view key) { return value.Require(key).As<Color>(); };
-  trim = {color("coping"), color("kerb"), color("stair"), color("slide"), color("timber"), color("rope"), color("rubble")};
+  trim = {color("coping"), color("kerb"), color("stair"), color("slide"),
+          color("timber"), color("rope"), color("rubble")};
 }
 
 void Read(const Value& value, Soil& soil) {

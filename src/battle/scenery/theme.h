@@ -33,6 +33,8 @@ struct Paving {
   Color lamp;
   /// What shows between the stones; with none, one sees through.
   std::optional<Color> joint;
+  /// From 0 to 1: how far the joints within a panel are filled in, so that the grid of cells stands out.
+  float seam = 0;
   /// Moss, sand or snow, which covers it in patches as thickly as its alpha says.
   Color stain{0, 0, 0, 0};
   /// In units: between stones, the width of their sloping edge, and how far they stand out.
