@@ -4,7 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/camera.h"
-#include "engine/mesh.h"
+#include "platform/silhouette.h"
 
 namespace tt {
 namespace {
@@ -15,10 +15,15 @@ constexpr float kShadowCeiling = 4;
 constexpr float kTallestCaster = 30;
 constexpr float kShadowLiftInTexels = 1.7f;  // keeps a surface from shadowing itself
 constexpr std::size_t kSceneryTriangles = 2000;
+constexpr float kCloseUpReach = 16;  // within it, shadows are sharp enough to need the true shapes
 constexpr Color kGhostBlue{0.2f, 0.6f, 1, 0.68f};
 
-bool SeeThrough(const MeshDraw& draw) { return draw.material->shading == Shading::Ghost || draw.material->Tint().a < 1; }
-bool Casts(const MeshDraw& draw) { return draw.castsShadows && draw.material->shading == Shading::Lit && !SeeThrough(draw); }
+bool SeeThrough(const MeshDraw& draw) {
+  return draw.material->shading == Shading::Ghost || draw.material->Tint().a < 1;
+}
+bool Casts(const MeshDraw& draw) {
+  return draw.castsShadows && draw.material->shading == Shading::Lit && !SeeThrough(draw);
+}
 bool IsScenery(const MeshDraw& draw) { return !draw.figure && draw.mesh->TriangleCount() > kSceneryTriangles; }
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
@@ -37,7 +42,8 @@ Mat4 SunView(const Daylight& daylight) {
     }
   }
   return glm::orthoLH_NO(seen.min.x, seen.max.x, seen.min.y, seen.max.y, seen.min.z - kTallestCaster,
-                         seen.max.z + kTallestCaster) * view;
+                         seen.max.z + kTallestCaster) *
+         view;
 }
 
 const Shader& Choose(const MeshShader& shader, const MeshDraw& draw) {
@@ -89,7 +95,9 @@ void MeshPainter::CastShadows(const DrawList& list) {
   _sceneryShadows.CopyTo(_shadows.Id(), GL_DEPTH_BUFFER_BIT);
   BindInsideRim(_shadows);
   for (const MeshDraw& draw : list.meshes) {
-    if (Casts(draw) && !IsScenery(draw)) Submit(Choose(_depth, draw), draw, Part::Solid);
+    if (!Casts(draw) || IsScenery(draw)) continue;
+    const bool rough = draw.figure && list.daylight.shadowReach.x > kCloseUpReach;
+    rough ? CastRoughShadow(draw) : Submit(Choose(_depth, draw), draw, Part::Solid);
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -110,6 +118,13 @@ void MeshPainter::CastSceneryShadows(const DrawList& list, const Mat4& sunView) 
     if (Casts(draw) && IsScenery(draw)) Submit(Choose(_depth, draw), draw, Part::Solid);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void MeshPainter::CastRoughShadow(MeshDraw draw) {
+  std::shared_ptr<const Mesh>& silhouette = Upload(draw.mesh).silhouette;
+  if (!silhouette) silhouette = std::make_shared<const Mesh>(Silhouette(*draw.mesh));
+  draw.mesh = silhouette;
+  Submit(Choose(_depth, draw), draw, Part::Solid);
 }
 
 void MeshPainter::PaintSolid(const DrawList& list, const Eye& eye, Vec2 pictureSize) {
@@ -189,11 +204,11 @@ void MeshPainter::Submit(const Shader& shader, const MeshDraw& draw, Part part) 
   const std::size_t first = part == Part::Glass ? solid : 0;
   const std::size_t end = part == Part::Solid ? solid : solid + draw.mesh->glass.size();
   shader.Set("placements", std::span(draw.placements));
-  Upload(draw.mesh).Draw(first, end - first);
+  Upload(draw.mesh).array.Draw(first, end - first);
 }
 
-const VertexArray& MeshPainter::Upload(const std::shared_ptr<const Mesh>& mesh) {
-  if (const auto known = _uploaded.find(mesh.get()); known != _uploaded.end()) return known->second.array;
+MeshPainter::Uploaded& MeshPainter::Upload(const std::shared_ptr<const Mesh>& mesh) {
+  if (const auto known = _uploaded.find(mesh.get()); known != _uploaded.end()) return known->second;
   VertexArray array(sizeof(Vertex), {{3, offsetof(Vertex, position)},
                                      {3, offsetof(Vertex, normal)},
                                      {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE},
@@ -202,7 +217,7 @@ const VertexArray& MeshPainter::Upload(const std::shared_ptr<const Mesh>& mesh) 
   std::vector<std::uint32_t> indices = mesh->solid;
   indices.insert(indices.end(), mesh->glass.begin(), mesh->glass.end());
   array.SetIndices(indices);
-  return _uploaded.emplace(mesh.get(), Uploaded{mesh, std::move(array)}).first->second.array;
+  return _uploaded.emplace(mesh.get(), Uploaded{mesh, std::move(array)}).first->second;
 }
 
 void MeshPainter::Tidy() {

@@ -32,15 +32,18 @@ class MeshPainter {
   struct Uploaded {
     std::shared_ptr<const Mesh> mesh;
     VertexArray array;
+    /// Made when first needed.
+    std::shared_ptr<const Mesh> silhouette;
   };
   enum class Part { Solid, Glass, Whole };
 
   void CastSceneryShadows(const DrawList& list, const Mat4& sunView);
+  void CastRoughShadow(MeshDraw draw);
   void PaintLit(const MeshDraw& draw, const DrawList& list, Part part);
   void PaintSeeThrough(const MeshDraw& draw, const DrawList& list);
   /// Draws with the build of `shader` that suits it, which `Choose` has put in use.
   void Submit(const Shader& shader, const MeshDraw& draw, Part part);
-  const VertexArray& Upload(const std::shared_ptr<const Mesh>& mesh);
+  Uploaded& Upload(const std::shared_ptr<const Mesh>& mesh);
 
   MeshShader _lit = MakeLitShader();
   MeshShader _ghost = MakeGhostShader();
