@@ -40,12 +40,6 @@ bool CheckPlaceNoObstruct(Vec3 cell) {
   });
 }
 
-/// Along the axes, in units.
-float ReachOf(const PlacingRange& range) {
-  if (range.ArcId() == 1) return 6.2f;
-  return range.ArcId() == 2 ? 8.2f : 4.2f;
-}
-
 }  // namespace
 
 std::optional<Hit> PlacementRules::Aim(const PlaceableCard& card, const Ray& ray) {
@@ -113,7 +107,8 @@ std::optional<Vec3> PlacementRules::MoveTarget(const Hit& hit) {
 bool PlacementRules::CheckPlacePos(Vec3 cell) const {
   return std::ranges::any_of(_ranges, [cell](const PlacingRange* range) {
     const Vec3 offset = cell - range->Centre();
-    return range->CanPlace() && std::abs(offset.x) + std::abs(offset.z) < ReachOf(*range);
+    const int cells = RoundToInt((std::abs(offset.x) + std::abs(offset.z)) / Board::kCell);
+    return range->CanPlace() && cells <= range->Reach();
   });
 }
 

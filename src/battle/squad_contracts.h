@@ -36,6 +36,8 @@ class PlacingRange {
   /// Which reach it has: 1 is three cells, 2 four, and any other two.
   [[nodiscard]] virtual int ArcId() const = 0;
   [[nodiscard]] virtual Vec3 Centre() const = 0;
+  /// In cells, counted along the axes.
+  [[nodiscard]] int Reach() const { return ArcId() == 1 || ArcId() == 2 ? ArcId() + 2 : 2; }
 
  protected:
   ~PlacingRange() = default;

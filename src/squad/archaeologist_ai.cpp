@@ -1,0 +1,197 @@
+#include "squad/archaeologist_ai.h"
+
+#include "battle/env_controller.h"
+#include "battle/game_controller.h"
+#include "battle/public_function.h"
+#include "engine/animator.h"
+#include "engine/describe.h"
+#include "engine/log.h"
+#include "squad/arc_attack.h"
+#include "squad/placing_range.h"
+#include "units/bearing.h"
+#include "units/my_reward.h"
+#include "units/vision.h"
+
+namespace tt {
+namespace {
+
+const Name kInjured{"Injured"};
+const Name kFallen{"Down"};
+
+/// A reserved cell that no route reaches.
+constexpr Vec3 kNoCell{0, 100, 0};
+constexpr float kTurnHoldOff = 0.5f;
+constexpr float kStaggerSpeed = 1.5f;
+
+}  // namespace
+
+TT_DESCRIBE(ArchaeologistAI) {}
+
+void ArchaeologistAI::OnCreate() {
+  Base::OnCreate();
+  _kit = node().Get<ArcAttack>();
+  MyConst::PathOvertime.Subscribe(this, [this] { _CanPath = false; });
+}
+
+void ArchaeologistAI::Activate(const CardValues& card) {
+  BeginMoving(_kind.speed);
+  _ArcId = card.Id();
+  _slot = EnvController::_Instance->_LocatePosId;
+  Reserve(node().Position());
+  if (_arcPlaceArea == nullptr) {
+    _arcPlaceArea = ObjectPool::Spawn(_kind.range, MyConst::PoolArchaeologistPath)->Get<ArcPlaneArea>();
+  }
+  GameController::_Instance->_ArcPlaceArea.push_back(_arcPlaceArea);
+  _arcPlaceArea->SetPos(node().Position());
+}
+
+void ArchaeologistAI::OnUnspawn() {
+  Base::OnUnspawn();
+  if (_arcPlaceArea != nullptr) ObjectPool::Unspawn(std::exchange(_arcPlaceArea, nullptr)->node());
+  _state = NewState::UnMove;
+  _CanPath = _IsInjured = false;
+  _targetObject = {};
+  _FacingTargetTime.Clear();
+  node().Get<Body>()->SetEnabled(true);
+  node().SetTag(MyConst::TagFriendlyForces);
+}
+
+void ArchaeologistAI::SetRun(bool run) {
+  Base::SetRun(run);
+  _kit->SetWalking(run);
+}
+
+void ArchaeologistAI::SetPathfindingPos(Vec3 target) {
+  if (!_canMove || _IsInjured) return;
+  _state = NewState::UnMove;
+  _CanPath = true;
+  const Vec3 start = Footing();
+  TheWorld().paths().Request(node(), start, target, {},
+                             [this, start, target](const Route& route) { OnPathComplete(route, start, target); });
+}
+
+void ArchaeologistAI::OnPathComplete(const Route& route, Vec3 start, Vec3 target) {
+  GameController& input = *GameController::_Instance;
+  if (route.empty()) return Refuse("找不到路");
+  if (_IsInjured || !_canMove) {
+    _CanPath = false;
+    return input.ArcPathFinish(std::nullopt);
+  }
+  _path = route;
+  if (route.size() == 1) {
+    _CanPath = false;
+    return input.ArcPathFinish(ArcPathData{this, ArcPathData::kAlreadyThere, 0});
+  }
+  if (!SamePoint(route.back(), target)) return Refuse("去不到");
+  if (!SamePoint(route.front(), start)) return Refuse("被炮塔压住");
+  Reserve(kNoCell);
+  input.ArcPathFinish(ArcPathData{this, static_cast<int>(route.size()), BaseSpeed()});
+}
+
+void ArchaeologistAI::Refuse(const char* reason) {
+  _CanPath = false;
+  ShowUnreachable(reason);
+  GameController::_Instance->ArcPathFinish(std::nullopt);
+}
+
+void ArchaeologistAI::ShowUnreachable(const char* reason) const {
+  LogDebug("{}", reason);
+  PublicFunction::Unreachable(node().Position());
+}
+
+void ArchaeologistAI::PathFinishRanking(int /*ranking*/, bool isSuccess) {
+  _CanPath = false;
+  if (!isSuccess || _IsInjured || !_canMove) return;
+  while (_path.size() > 1 && HeldByAnother(_path.back())) _path.pop_back();
+  if (_path.size() <= 1) return Reserve(Footing());
+  Reserve(_path.back());
+  _currentWaypoint = 1;
+  _state = NewState::Pathfinding;
+  SetRun(true);
+  _arcPlaceArea->GridsDisappear();
+}
+
+void ArchaeologistAI::Reserve(Vec3 cell) const { EnvController::_Instance->_arcLocatePos.at(_slot) = cell; }
+
+bool ArchaeologistAI::HeldByAnother(Vec3 cell) const {
+  for (int slot = 0; slot < Battlefield::kSquadSize; ++slot) {
+    if (slot != _slot && SamePoint(EnvController::_Instance->_arcLocatePos[slot], cell)) return true;
+  }
+  return false;
+}
+
+void ArchaeologistAI::Update() {
+  if (!_canMove) return;
+  TakePickup();
+  _FacingTargetTime.Tick();
+  if (_moveing) return;
+  if (_IsInjured) return GoDown();
+  if (_CanPath) return;
+  if (_state == NewState::Pathfinding) return Walk();
+  if (IsRun()) SetRun(false);
+  if (!_arcPlaceArea->CanPlace()) _arcPlaceArea->SetPos(node().Position());
+  Stand();
+}
+
+void ArchaeologistAI::TakePickup() const {
+  const auto hit = CastRay(node().Position() + 1.9f * kUp, kDown, 1, Layer::Reward, Triggers::Include);
+  if (auto* pickup = hit ? hit->node->Get<MyReward>() : nullptr) pickup->Pickup();
+}
+
+void ArchaeologistAI::Walk() {
+  if (_currentWaypoint >= _path.size()) return Halt();
+  _nextPoint = _path[_currentWaypoint++];
+  Rotating(_nextPoint - node().Position());
+  const Road road = DirectionCheck(node().Forward());
+  if (road != Road::Blocked) return MoveChack(road);
+  Halt();
+  ShowUnreachable("路被堵上");
+}
+
+void ArchaeologistAI::Halt() {
+  _state = NewState::UnMove;
+  SetRun(false);
+  _arcPlaceArea->SetPos(node().Position());
+  EnvController::_Instance->EnemyMonsterAgainPathfinding();
+}
+
+void ArchaeologistAI::Stand() {
+  if (!_targetObject || _FacingTargetTime.Running()) return;
+  if (_kind.slowToTurn) _FacingTargetTime.Start(kTurnHoldOff);
+  FacingTheTarget(*_targetObject);
+}
+
+void ArchaeologistAI::FacingTheTarget(const Node& target) {
+  const Bearing bearing(node(), target.Position());
+  if (bearing.angle > kQuarterTurnAngle) TurnToward(bearing, bearing.angle >= kHalfTurnAngle);
+}
+
+void ArchaeologistAI::TurnToward(const Bearing& bearing, bool about) {
+  const Vec3 side = bearing.OnRight() ? node().Right() : -node().Right();
+  Rotating(about ? -node().Forward() : side);
+  _FacingTargetTime.Start(kTurnHoldOff);
+}
+
+void ArchaeologistAI::Stupor() {
+  node().Get<Body>()->SetEnabled(false);
+  EnvController::_Instance->ArchaeologistStupor(node());
+  Reserve(kNoCell);
+  EnvController::_Instance->EnemyMonsterAgainPathfinding();
+  ChangeMoveSpeed(kStaggerSpeed);
+  _IsInjured = true;
+  node().SetTag(MyConst::TagFinish);
+  _state = NewState::UnMove;
+  MyConst::ArcStupor.Raise(_ArcId, &node());
+  SetRun(false);
+  _MoveAinm->SetBool(kInjured, true);
+  _kit->Stupor();
+  node().Get<Vision>()->StopLooking();
+}
+
+void ArchaeologistAI::GoDown() {
+  _IsInjured = _canMove = false;
+  _MoveAinm->SetBool(kFallen, true);
+  _arcPlaceArea->SetPos(node().Position());
+}
+
+}  // namespace tt

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "battle/squad_contracts.h"
+#include "engine/paths.h"
+#include "units/land_move.h"
+
+namespace tt {
+
+class ArcAttack;
+class ArcPlaneArea;
+struct Bearing;
+
+/// An archaeologist's brain. It walks only when it is sent; else it stands, shows its placing range and turns to what
+/// its finder reports. It takes the pickups that it walks over.
+class ArchaeologistAI : public LandMove, public OrderTaker {
+  TT_BEHAVIOUR(ArchaeologistAI, LandMove);
+
+ public:
+  void SetPathfindingPos(Vec3 target) override;
+  /// Chooses the last cell of its route that no other archaeologist holds, and sets out for it.
+  void PathFinishRanking(int ranking, bool isSuccess) override;
+  /// The knock-out: it staggers to the end of its step, and stays down for the rest of the battle.
+  virtual void Stupor();
+
+  void SetChaseTargetPos(Node* target) override { _targetObject = target; }
+  void SetRun(bool run) override;
+
+  void OnCreate() override;
+  void Update() override;
+  void OnUnspawn() override;
+
+ protected:
+  struct Kind {
+    float speed;
+    /// Its placing range, a template in Archaeologists/.
+    const char* range;
+    /// It waits after every look at its target, and not only after a turn.
+    bool slowToTurn;
+  };
+
+  explicit ArchaeologistAI(const Kind& kind) : _kind(kind) {}
+
+  void Activate(const CardValues& card) override;
+  /// One step of standing.
+  virtual void Stand();
+  virtual void FacingTheTarget(const Node& target);
+  /// Turns a quarter to the side of `bearing`, or about, and holds the next turn off.
+  void TurnToward(const Bearing& bearing, bool about);
+
+  /// Degrees off its facing at which it makes a quarter turn, and a half turn.
+  static constexpr float kQuarterTurnAngle = 45;
+  static constexpr float kHalfTurnAngle = 135;
+
+  ArcAttack* _kit = nullptr;
+
+ private:
+  enum class NewState { UnMove, Pathfinding };
+
+  void OnPathComplete(const Route& route, Vec3 start, Vec3 target);
+  /// Answers that it cannot go, and shows it.
+  void Refuse(const char* reason);
+  void ShowUnreachable(const char* reason) const;
+  void Reserve(Vec3 cell) const;
+  [[nodiscard]] bool HeldByAnother(Vec3 cell) const;
+  /// The cell that it stands on or is stepping into.
+  [[nodiscard]] Vec3 Footing() const { return _moveing ? _nextPoint : node().Position(); }
+  void TakePickup() const;
+  void Walk();
+  void Halt();
+  void GoDown();
+
+  Kind _kind;
+  int _ArcId = 0;
+  /// Its place among the level's reserved cells.
+  int _slot = 0;
+  ArcPlaneArea* _arcPlaceArea = nullptr;
+
+  NewState _state = NewState::UnMove;
+  /// It waits for its route or its rank, and neither walks nor turns.
+  bool _CanPath = false;
+  bool _IsInjured = false;
+  Route _path;
+  std::size_t _currentWaypoint = 0;
+  Vec3 _nextPoint{0};
+
+  NodeRef _targetObject;
+  Countdown _FacingTargetTime;
+};
+
+}  // namespace tt
