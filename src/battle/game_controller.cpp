@@ -9,6 +9,7 @@
 #include "battle/pointers.h"
 #include "battle/portrait.h"
 #include "core/card_data.h"
+#include "core/object_pool.h"
 #include "core/sound_controller.h"
 #include "engine/camera.h"
 #include "engine/describe.h"
@@ -173,6 +174,7 @@ bool GameController::InstantiationCardObj(int id) {
   auto* card = object != nullptr ? object->Get<PlaceableCard>() : nullptr;
   if (card == nullptr) {
     LogError("没有卡牌信息: {}", id);
+    ObjectPool::Unspawn(object);
     return false;
   }
   const bool monster = CardData::IsMonsterId(id);

@@ -27,6 +27,8 @@ constexpr int kOpeningWaveSize = 7;
 /// `number` counted round and round from 1 to `count`.
 int Cycle(int number, int count) { return (number + count - 1) % count + 1; }
 
+MonsterMix ThemeMix(int theme) { return MonsterMix::Weighted(CardData::MonsterMix(theme)); }
+
 /// Of every family, the monsters from that tier up.
 MonsterMix FromTier(int lowestTier) {
   std::vector<int> ids;
@@ -38,15 +40,15 @@ MonsterMix FromTier(int lowestTier) {
 
 MonsterMix MedalMix(int medal) {
   if (medal <= kMonsterCount) return MonsterMix::Even({kMonsterIdBase + medal});
-  if (medal < kEveryMonsterMedal) return MonsterMix::OfTheme(medal - kMonsterCount);
+  if (medal < kEveryMonsterMedal) return ThemeMix(medal - kMonsterCount);
   return FromTier(medal == kEveryMonsterMedal ? 1 : kFirstEliteTier);
 }
 
 }  // namespace
 
-MonsterMix MonsterMix::OfTheme(int theme) {
+MonsterMix MonsterMix::Weighted(const std::vector<MixEntry>& entries) {
   MonsterMix mix;
-  for (const auto& [id, threshold] : CardData::MonsterMix(theme)) {
+  for (const auto& [id, threshold] : entries) {
     mix._ids.push_back(id);
     mix._thresholds.push_back(threshold);
   }
@@ -83,7 +85,7 @@ LevelPlan LevelPlan::For(const LevelChoice& choice) {
     plan.rating = (choice.level - 1) / kLevelsPerRating;
     plan.waves = choice.level / 3 + 23;
     plan.waveCap = choice.level / kLevelsPerRating + kOpeningWaveSize;
-    plan.monsters = MonsterMix::OfTheme(theme);
+    plan.monsters = ThemeMix(theme);
     plan.magnification = CardData::GetEnemyMagnification(kMonsterCount + theme);
   }
   plan.bossWaves = {plan.waves / 4, plan.waves * 3 / 5, plan.waves};

@@ -6,6 +6,7 @@
 namespace tt {
 
 class RandomStream;
+struct MixEntry;
 
 /// What the player chose to play.
 struct LevelChoice {
@@ -19,8 +20,8 @@ struct LevelChoice {
 /// The monsters of a level, and how often each comes.
 class MonsterMix {
  public:
-  /// The weighted mix of one of the nine themes, from the card tables.
-  static MonsterMix OfTheme(int theme);
+  /// A draw above the last threshold takes the last monster.
+  static MonsterMix Weighted(const std::vector<MixEntry>& entries);
   /// Each of `ids` as often as any other.
   static MonsterMix Even(std::vector<int> ids);
 

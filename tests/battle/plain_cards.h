@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "core/card_data.h"
+#include "support/battle_test.h"
+#include "units/hp.h"
+
+namespace tt {
+
+/// A battle in which chosen cards are bare templates, so that nothing fights and only the rules are at work.
+class PlainCardsTest : public BattleTest {
+ protected:
+  /// Makes card `id` the base of that name, with these values for its `CardObject`.
+  void Define(int id, const std::string& base, const std::string& fields = "", const std::string& more = "") {
+    _templates.emplace_back(CardData::TemplatePath(id) + ".yaml",
+                            "extends: bases/" + base + "\nbehaviours: {CardObject: {" + fields + "}}\n" + more);
+  }
+
+  /// The first blow only brings a healthy archaeologist down to the last hit point.
+  static void KnockOut(Node& archaeologist) {
+    const auto down = [&archaeologist] {
+      archaeologist.Get<HP>()->ChangeHP(-100000, MyConst::AttackType::Normal);
+      return archaeologist.HasTag(MyConst::TagFinish);
+    };
+    ASSERT_TRUE(RunUntil(down, 10));
+  }
+
+  static bool Shown(std::string_view control) { return BattleControl(control).Active(); }
+
+  std::deque<ProvidedAsset> _templates;
+};
+
+}  // namespace tt
