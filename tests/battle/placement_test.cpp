@@ -1,3 +1,4 @@
+#include "battle/placeable_card.h"
 #include "plain_cards.h"
 
 namespace tt {
