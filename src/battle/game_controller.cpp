@@ -43,7 +43,7 @@ TT_DESCRIBE(GameController) {
   TT_REQUIRED(SkillCards);
   TT_REQUIRED(MonsterCardGrid);
   TT_REQUIRED(_rotateSign);
-  TT_FIELD(_arcCursor);
+  TT_REQUIRED(_arcCursor);
   TT_REQUIRED(_Goto);
   TT_REQUIRED(_FingerPoint);
   TT_REQUIRED(_rangeDisplay);
@@ -325,7 +325,6 @@ void GameController::StopAiming() {
 }
 
 void GameController::ShowCursor() {
-  if (_arcCursor == nullptr) return;
   _arcCursor->Get<MoveCursor>()->SetPos(_PlacePos.value_or(kParkingPoint), _PlacePos.has_value());
 }
 

@@ -146,7 +146,7 @@ TEST_F(BattleInputTest, TheMonsterCardIsFreeAndRestsAfterItsMonsterIsGone) {
 
 TEST_F(BattleInputTest, AKnockOutTakesItsSkillOutOfTheHandAndItsOwnerOutOfTheSelection) {
   _player.Select({0, 1});
-  Member(0)->Get<HP>()->ChangeHP(-100000, MyConst::AttackType::Normal);
+  Hurt(*Member(0), 1, MyConst::AttackType::Normal);
   EXPECT_TRUE(RunUntil([] { return Shown("Member1/Blink"); }, 0.4f));
   RunFor(5);
   ASSERT_TRUE(_player.Hold(kSkill, kCell));

@@ -53,7 +53,8 @@ class LevelRunTest : public PlainCardsTest {
   }
 
   void ChooseInPauseMenu(std::string_view way) {
-    for (const std::string_view control : {std::string_view("Pause"), way, std::string_view("Confirm")}) _player.Tap(control);
+    for (const std::string_view control : {std::string_view("Pause"), way, std::string_view("Confirm")})
+      _player.Tap(control);
   }
 };
 
@@ -86,7 +87,8 @@ TEST_F(LevelRunTest, AWonLevelPaysAndIsRecorded) {
   std::size_t cardsOffered = 0;
   Listener listener;
   MyConst::BreakTime.Subscribe(&listener, [&] { breaksAfter.push_back(Wave()); });
-  EnvController::RewardCardGridGetID_LevelOver.Subscribe(&listener, [&] { cardsOffered = Env().RewardCardDatas.size(); });
+  EnvController::RewardCardGridGetID_LevelOver.Subscribe(&listener,
+                                                         [&] { cardsOffered = Env().RewardCardDatas.size(); });
   const int before = Gold();
   Env().TurretPunishment(30);
   for (int i = 0; i < 30; ++i) Env().SetRewardCard({101, 1});
@@ -156,8 +158,6 @@ TEST_F(LevelRunTest, ALostLevelPaysNothingAndSendsNoMoreMonsters) {
   Env().PickUpGold(900);
   KnockOut(*Env()._AllArcInScenes[0]);
   KnockOut(*Env()._AllArcInScenes[1]);
-  Env()._AllArcInScenes[2]->Get<HP>()->ChangeHP(-100000, MyConst::AttackType::Normal);
-  RunFor(5);
   BeginFirstWave();
   KnockOut(*Env()._AllArcInScenes[2]);
   ASSERT_FALSE(Env().Fighting());

@@ -5,7 +5,7 @@
 
 #include "core/card_data.h"
 #include "support/battle_test.h"
-#include "units/hp.h"
+#include "units/harm.h"
 
 namespace tt {
 
@@ -18,14 +18,7 @@ class PlainCardsTest : public BattleTest {
                             "extends: bases/" + base + "\nbehaviours: {CardObject: {" + fields + "}}\n" + more);
   }
 
-  /// The first blow only brings a healthy archaeologist down to the last hit point.
-  static void KnockOut(Node& archaeologist) {
-    const auto down = [&archaeologist] {
-      archaeologist.Get<HP>()->ChangeHP(-100000, MyConst::AttackType::Normal);
-      return archaeologist.HasTag(MyConst::TagFinish);
-    };
-    ASSERT_TRUE(RunUntil(down, 10));
-  }
+  static void KnockOut(Node& archaeologist) { Hurt(archaeologist, 100000, MyConst::AttackType::Normal); }
 
   static bool Shown(std::string_view control) { return BattleControl(control).Active(); }
 
