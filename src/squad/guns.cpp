@@ -162,7 +162,8 @@ void Arc_3Attack::AnimEvent_Act() {
 void Arc_3Attack::FireGuided(Node& target) {
   if (_fireCoolTime.Running()) return;
   if (CastRay(ChestOf(node()), node().Up(), 2, LayerMaskManager::_E_Actmask_2)) return _fireCoolTime.Start(kRoofRetry);
-  FireMissile(_bullet, target, _muzzle->Rotation());
+  // Steeply, so that it clears a wall right in front.
+  FireMissile(_bullet, target, LookRotation(kUp + 0.2f * node().Forward()));
 }
 
 void Arc_3Attack::FireMissile(const Pooled& kind, Node& target, Quat rotation) {
