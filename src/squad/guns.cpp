@@ -128,13 +128,14 @@ void Arc_3Attack::AimAndFire(Node& target) {
 
   const Vec3 eye = node().Position() + 0.8f * kUp;
   const auto first = CastRay(eye, ChestOf(target) - eye, kLauncherSight, LayerMaskManager::_V_Mask);
+  const Vec3 muzzle = _muzzle->Position();
   const bool clear = first && first->node->HasTag(_TargetTag);
   if (clear && !_walking) {
-    if (TakeAim(target, kLauncherBodyShare)) FireMissile(_bullet2, target, _muzzle->Rotation());
+    if (TakeAim(target, kLauncherBodyShare)) FireMissile(_bullet2, target, muzzle, _muzzle->Forward());
     return;
   }
   Lower();
-  if (clear) FireMissile(_bullet2, target, LookRotation(ChestOf(target) - _muzzle->Position()));
+  if (clear) FireMissile(_bullet2, target, muzzle, Normalized(ChestOf(target) - muzzle));
   if (first && !clear && !_walking) FireGuided(target);
 }
 
@@ -162,15 +163,15 @@ void Arc_3Attack::AnimEvent_Act() {
 void Arc_3Attack::FireGuided(Node& target) {
   if (_fireCoolTime.Running()) return;
   if (CastRay(ChestOf(node()), node().Up(), 2, LayerMaskManager::_E_Actmask_2)) return _fireCoolTime.Start(kRoofRetry);
-  // Steeply, so that it clears a wall right in front.
-  FireMissile(_bullet, target, LookRotation(kUp + 0.2f * node().Forward()));
+  // Up from the shoulder: from the muzzle it would not clear a wall right in front.
+  FireMissile(_bullet, target, ChestOf(node(), 1.9f), Normalized(kUp + 0.2f * node().Forward()));
 }
 
-void Arc_3Attack::FireMissile(const Pooled& kind, Node& target, Quat rotation) {
+void Arc_3Attack::FireMissile(const Pooled& kind, Node& target, Vec3 from, Vec3 direction) {
   if (!TakeShot(_fireCoolTime)) return;
-  Bullet::Launch(kind, _muzzle->Position(), rotation,
+  Bullet::Launch(kind, from, LookRotation(direction),
                  {.damage = Damage(), .targetTag = _TargetTag, .speed = kMissileSpeed, .target = &target});
-  ShowShot(_shotSpark, _muzzle->Position() + 0.5f * (rotation * kForward), rotation);
+  ShowShot(_shotSpark, from + 0.5f * direction, LookRotation(direction));
   _animator->SetTrigger(MyConst::Shot);
 }
 

@@ -75,7 +75,7 @@ class Arc_3Attack final : public ArcAttack {
   [[nodiscard]] bool CanStrike(const Node& target, float front) const;
   void Strike();
   void FireGuided(Node& target);
-  void FireMissile(const Pooled& kind, Node& target, Quat rotation);
+  void FireMissile(const Pooled& kind, Node& target, Vec3 from, Vec3 direction);
 
   /// The guided missile and the straight one.
   Pooled _bullet;

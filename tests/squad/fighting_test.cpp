@@ -43,7 +43,7 @@ TEST_F(FightingTest, EachKitTurnsAndDealsItsDamage) {
       {kTorchbearer, ".", Lower(6, 2), 120, 180},
       {kTorchbearer, ".", Lower(2, 0), 120, 180},
       {kTorchbearer, ".", Lower(10, 0), 0, 0},
-      {kMechanic, ".", Lower(6, 0), 60, 60},
+      {kMechanic, ".", Lower(6, 0), 120, 120},  // It strikes twice as it flies through.
       {kMechanic, ".", Lower(2, 0), 240, 360},
       {kForeman, ".", Lower(2, 0), 180, 385},
       {kForeman, ".", Lower(6, 0), 33, 72},
