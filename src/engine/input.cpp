@@ -8,6 +8,7 @@ bool Input::PointerReleased() const { return WithId(0) != nullptr && WithId(0)->
 
 void Input::BeginStep() {
   _anyKeyDown = false;
+  _lettersDown.clear();
   _wheel = {};
   for (int i = TouchCount() - 1; i >= 0; --i) {
     if (_touches[i].phase == TouchPhase::Ended) {
@@ -43,6 +44,7 @@ bool Input::Take(const Report& report) {
       return true;
     case Report::Key:
       _anyKeyDown = true;
+      _lettersDown += report.letter;
       return true;
     case Report::ReleaseAll:
       if (std::ranges::any_of(_touches, began)) return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -34,7 +35,8 @@ class Input {
   void Move(std::int64_t contact, Vec2 position) { _queue.push_back({Report::Move, contact, position}); }
   void Release(std::int64_t contact, Vec2 position) { _queue.push_back({Report::Release, contact, position}); }
   void Scroll(Vec2 notches) { _queue.push_back({Report::Scroll, kMouse, notches}); }
-  void PressKey() { _queue.push_back({Report::Key, kMouse, {}}); }
+  /// `letter` is the key's own, in lower case, if it has one.
+  void PressKey(char letter = 0) { _queue.push_back({Report::Key, kMouse, {}, letter}); }
   /// Lets go of everything, as when the window loses the focus.
   void ReleaseAll() { _queue.push_back({Report::ReleaseAll, kMouse, {}}); }
 
@@ -50,6 +52,7 @@ class Input {
   [[nodiscard]] bool PointerHovers() const { return _hovers; }
   /// Whether a key went down, or a touch began, in this step.
   [[nodiscard]] bool AnyKeyDown() const { return _anyKeyDown; }
+  [[nodiscard]] bool KeyDown(char letter) const { return _lettersDown.find(letter) != std::string::npos; }
   [[nodiscard]] Vec2 Wheel() const { return _wheel; }
 
  private:
@@ -58,6 +61,7 @@ class Input {
     enum Kind { Press, Move, Release, Scroll, Key, ReleaseAll } kind;
     std::int64_t contact;
     Vec2 position;
+    char letter = 0;
   };
 
   void BeginStep();
@@ -75,6 +79,7 @@ class Input {
   Vec2 _wheel{0};
   bool _hovers = true;
   bool _anyKeyDown = false;
+  std::string _lettersDown;
 };
 
 }  // namespace tt

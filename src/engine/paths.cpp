@@ -14,6 +14,8 @@ constexpr int kCells = Board::kColumns * Board::kRows;
 /// A place is a cell on one floor: the lower floor's come first.
 constexpr int kPlaces = 2 * kCells;
 constexpr int kNowhere = -1;
+/// More than any way round.
+constexpr int kClosedCost = 2 * kPlaces;
 constexpr std::array<Vec3, 4> kDirections{kForward, kRight, kBack, kLeft};
 
 bool IsUpper(int place) { return place >= kCells; }
@@ -160,8 +162,10 @@ class PathService::Graph {
       if (total - toGo > cost[place]) continue;
       if (gap(place) < gap(best)) best = place;
       for (const Link& link : _links[place]) {
-        const int reached = cost[place] + CellsBetween(place, link.to);
-        if (_tags[link.to] != 0 || !Allows(links, link.way) || reached >= cost[link.to]) continue;
+        const bool closed = _tags[link.to] != 0;
+        if (closed && !(links.throughClosed && IsUpper(place) == IsUpper(link.to))) continue;
+        const int reached = cost[place] + CellsBetween(place, link.to) + (closed ? kClosedCost : 0);
+        if (!Allows(links, link.way) || reached >= cost[link.to]) continue;
         cost[link.to] = reached;
         previous[link.to] = place;
         open.emplace(reached + CellsBetween(link.to, goal), CellsBetween(link.to, goal), link.to);

@@ -41,6 +41,8 @@ struct RouteLinks {
   /// Down from any edge of the upper floor.
   bool edgeDown = false;
   bool underSlabs = true;
+  /// Level steps into closed cells, as few as may be, when there is no way round them.
+  bool throughClosed = false;
 };
 
 /// Cell centres at floor height, one for each step: a ramp or a strip has no waypoint, so such a step spans two cells.

@@ -6,7 +6,7 @@
 namespace tt {
 
 /// A monster on foot. Beyond a plain walker it knows cards, strips and gaps, and how to flee.
-class LandMonster : public LandMove, protected Pursuer {
+class LandMonster : public LandMove, public Pursuer {
   TT_BEHAVIOUR(LandMonster, LandMove);
 
  public:
@@ -26,6 +26,8 @@ class LandMonster : public LandMove, protected Pursuer {
   [[nodiscard]] virtual Road CardAhead() const;
   /// The road up a wall from behind its strip.
   [[nodiscard]] Road RoadUpStrip(Vec3 direction) const;
+  /// The cell, on its floor, to which that road leads.
+  [[nodiscard]] Vec3 EndOfStep(Vec3 direction, Road road) const;
 
   /// One step away from the target.
   virtual void Escape();
@@ -43,7 +45,6 @@ class LandMonster : public LandMove, protected Pursuer {
   [[nodiscard]] Road RoadOverEdge(Vec3 direction) const;
   /// Whether a jump onto the cell that many cells away is possible, and does not carry it past its target.
   [[nodiscard]] bool WouldJump(Vec3 direction, int cells) const;
-  [[nodiscard]] Vec3 EndOfStep(Vec3 direction, Road road) const;
 };
 
 /// A walker for trying out a map: each press of M sends it one step toward `t`.

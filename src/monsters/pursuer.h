@@ -61,6 +61,9 @@ class Pursuer {
   Countdown _traceColdTime;
   /// Chase steps since the last sighting.
   int _chaseCount = 0;
+
+ private:
+  void RenewTrace();
 };
 
 }  // namespace tt

@@ -30,6 +30,10 @@ void StartVideo(bool hidden) {
   throw PlatformError("no display: set DISPLAY or WAYLAND_DISPLAY, or start the game from a desktop");
 }
 
+char LetterOf(const SDL_Keysym& key) {
+  return key.sym >= SDLK_a && key.sym <= SDLK_z ? static_cast<char>(key.sym) : '\0';
+}
+
 bool TogglesFullscreen(const SDL_Keysym& key) {
   return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0);
 }
@@ -118,7 +122,7 @@ void Window::Handle(const SDL_Event& event, World& world) {
       return input.Scroll({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) return;
-      if (!TogglesFullscreen(event.key.keysym)) return input.PressKey();
+      if (!TogglesFullscreen(event.key.keysym)) return input.PressKey(LetterOf(event.key.keysym));
       SDL_SetWindowFullscreen(_window.get(), ~SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
       return;
     default:

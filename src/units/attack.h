@@ -20,6 +20,7 @@ class Attack : public UnitBehaviour {
 
   virtual void Frozen(int degree);
   void ImmediateThawing();
+  void SetCanFrozen(bool can) { _canFrozen = can; }
   [[nodiscard]] bool IsFrozen() const { return _isfrozen; }
   [[nodiscard]] bool CanFire() const { return _canFire; }
 

@@ -95,9 +95,11 @@ void LandMove::StepOnLowerFloor(Road road) {
     case Road::Slide:
       return UpSlide();
     case Road::Wall:
-      return _canJump ? JumpUpWall() : UpClimWall();
+    case Road::AirPlane:
+    case Road::AerialLadder:
+      return JumpsWalls() ? JumpUpWall() : UpClimWall();
     case Road::Wall_2:
-      return _canJump ? JumpUpWall_2() : UpClimWall_2();
+      return JumpsWalls() ? JumpUpWall_2() : UpClimWall_2();
     default:
       return;
   }
@@ -110,9 +112,9 @@ void LandMove::StepOnUpperFloor(Road road) {
     case Road::Slide:
       return DownSlide();
     case Road::Open:
-      return _canJump ? JumpDownWall() : DownClimWall();
+      return JumpsWalls() ? JumpDownWall() : DownClimWall();
     case Road::Wall_2:
-      return _canJump ? JumpDownWall_2() : DownClimWall_2();
+      return JumpsWalls() ? JumpDownWall_2() : DownClimWall_2();
     case Road::Jump1:
       return JumpDistance1();
     case Road::Jump2:

@@ -53,6 +53,8 @@ class LandMove : public MoveObject {
   /// On the upper floor: whether the next cell is a drop to open floor.
   [[nodiscard]] bool FloorBelowEdge(Vec3 direction) const;
   [[nodiscard]] bool OnWallTop() const;
+  /// Whether it takes walls by jumping, and not by climbing.
+  [[nodiscard]] virtual bool JumpsWalls() const { return _canJump; }
 
   // Choosing a step without a route.
 
@@ -80,6 +82,7 @@ class LandMove : public MoveObject {
   void JumpDownWall_2();
   void JumpDistance1();
   void JumpDistance2();
+  void ShowJumping(bool jumping);
 
   /// That of the unit's model, if it has one.
   Animator* _MoveAinm = nullptr;
@@ -96,7 +99,6 @@ class LandMove : public MoveObject {
   /// `runUp` and `runOut` are walked on the lower floor.
   Routine ClimbUp(float runUp);
   Routine ClimbDown(float runOut);
-  void ShowJumping(bool jumping);
 
   bool _isRun = false;
 };

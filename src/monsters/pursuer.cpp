@@ -1,0 +1,82 @@
+#include "monsters/pursuer.h"
+
+#include "battle/env_controller.h"
+#include "engine/log.h"
+
+namespace tt {
+
+Node* Pursuer::ClosestArc(const Node& body) {
+  const std::vector<Node*>& standing = EnvController::_Instance->_SoberArchaeologists;
+  if (standing.empty()) {
+    LogDebug("人已全灭");
+    return nullptr;
+  }
+  const auto away = [here = body.Position()](const Node* arc) { return SqrDistance(arc->Position(), here); };
+  return *std::ranges::min_element(standing, {}, away);
+}
+
+void Pursuer::Sight(Node* target) {
+  _targetObject = target;
+  _alert = target != nullptr;
+  if (!_alert) return;
+  _trace = true;
+  _chaseCount = 0;
+  RenewTrace();
+}
+
+bool Pursuer::KeepTrace() {
+  if (!_alert) {
+    if (!_trace || !_traceColdTime.Tick()) return false;
+    Forget();
+    return true;
+  }
+  _alert = static_cast<bool>(_targetObject);
+  if (_alert) RenewTrace();
+  return false;
+}
+
+void Pursuer::RenewTrace() {
+  _targetLastPos = _targetObject->Position();
+  _traceColdTime.Start(_traceTime);
+}
+
+void Pursuer::Forget() {
+  _targetObject = {};
+  _alert = _trace = false;
+}
+
+Bearing Pursuer::TargetBearing(const Node& body) const {
+  return {body, TargetWithin(body, kSamePointDistance) ? body.Position() + body.Right() : _targetLastPos};
+}
+
+float Pursuer::LevelGap(const Node& body) const { return SqrLength(Level(_targetLastPos - body.Position())); }
+
+bool Pursuer::TargetWithin(const Node& body, float distance) const { return LevelGap(body) < distance * distance; }
+
+bool Pursuer::NextToTarget(const Node& body) const {
+  const float squared = SqrDistance(body.Position(), _targetLastPos);
+  return squared > 2 && squared < 4.5f;
+}
+
+bool Pursuer::OnTargetsFloor(const Node& body) const { return (body.Position().y < 0) == (_targetLastPos.y < 0); }
+
+Vec3 Pursuer::NearSide(const Node& body) const { return TargetBearing(body).OnRight() ? body.Right() : -body.Right(); }
+
+Vec3 Pursuer::TowardTarget(const Node& body) const {
+  const float angle = TargetBearing(body).angle;
+  if (angle <= kAhead) return body.Forward();
+  return angle >= kBehind ? -body.Forward() : NearSide(body);
+}
+
+Pursuer::Directions Pursuer::ChaseOrder(const Node& body) const {
+  const Bearing bearing = TargetBearing(body);
+  const Vec3 forward = body.Forward();
+  const Vec3 near = NearSide(body);
+  if (bearing.angle < kAhead) return {forward, near, -near, -forward};
+  if (_chaseCount != 1) return {near, forward, -near, -forward};
+  const bool ahead = bearing.angle == kAbeam ? !bearing.OnRight() : bearing.angle < kAbeam;
+  const Vec3 along = ahead ? forward : -forward;
+  return {near, along, -along, -near};
+}
+
+}  // namespace tt
