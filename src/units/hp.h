@@ -65,8 +65,8 @@ class HP : public UnitBehaviour {
 
   int _maxhp = 0;
   int _nowhp = 0;
-  /// How much higher than usual the bar floats, in tenths.
-  int _hpPosLevel = 0;
+  /// Tenths that are added to the bar's height; 3 clears the head of a figure.
+  int _hpPosLevel = 3;
   NodeRef _bar;
 
   int _StrengthenGrade = 0;

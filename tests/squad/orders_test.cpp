@@ -1,14 +1,25 @@
+#include "engine/describe.h"
 #include "engine/view.h"
 #include "squad/archaeologist_ai.h"
 #include "squad/placing_range.h"
 #include "squad_test.h"
 #include "units/harm.h"
+#include "units/my_reward.h"
 
 namespace tt {
 namespace {
 
 /// A stair, a wall top, a ladder, a platform, a bridge, a second wall top and a slide, from x = -8 to 8.
 constexpr const char* kCourse = ". > # - o = # w .";
+
+/// A pickup that is worth nothing.
+class TestPickup final : public MyReward {
+  TT_BEHAVIOUR(TestPickup, MyReward);
+
+  void InitializeReward() override {}
+  void Pickup() override { node().SetActive(false); }
+};
+TT_DESCRIBE(TestPickup) {}
 
 class OrdersTest : public SquadTest {
  protected:
@@ -31,7 +42,8 @@ class OrdersTest : public SquadTest {
 TEST_F(OrdersTest, TouchesWalkAnArchaeologistOverEveryTerrain) {
   StartBattle(kCourse);
   const Node& scout = AddArchaeologist(kScout, Lower(-10, 0));
-  for (const Vec3 cell : {Upper(-4, 0), Upper(-2, 0), Upper(0, 0), Upper(2, 0), Upper(4, 0), Lower(8, 0), Upper(4, 0)}) {
+  for (const Vec3 cell :
+       {Upper(-4, 0), Upper(-2, 0), Upper(0, 0), Upper(2, 0), Upper(4, 0), Lower(8, 0), Upper(4, 0)}) {
     OrderMove({0}, cell);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(scout.Position(), cell);
@@ -76,6 +88,21 @@ TEST_F(OrdersTest, TheNearestTakesTheCellAndTheOthersQueueBehind) {
   EXPECT_EQ(fast.Position(), Lower(0, 0));
   EXPECT_EQ(slow.Position(), Lower(2, 0));
   EXPECT_EQ(far.Position(), Lower(-2, 0));
+}
+
+TEST_F(OrdersTest, AWalkerTakesOnlyThePickupsOnItsWay) {
+  StartBattle("o");
+  AddArchaeologist(kScout, Lower(-4, 0));
+  const auto drop = [](Vec3 cell) {
+    Node& pickup =
+        Make("layer: Reward\nbehaviours: {TestPickup: {}, Body: {_trigger: true, _center: [0, 0.6, 0], _size: 1.2}}");
+    pickup.SetPosition(cell);
+    return NodeRef(&pickup);
+  };
+  const NodeRef onTheWay = drop(Lower(0, 0)), beside = drop(Lower(0, 2)), overhead = drop(Upper(0, 0));
+  OrderMove({0}, Lower(4, 0));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(!onTheWay && beside && overhead);
 }
 
 TEST_F(OrdersTest, OneStoppedOnItsWayHoldsTheCellWhereItStops) {
