@@ -13,8 +13,11 @@ namespace {
 
 enum Sign { kSignUp, kSignRight, kSignDown, kSignLeft, kSignUpRight, kSignDownRight, kSignDownLeft, kSignUpLeft };
 
+/// By sign. The diagonals are a little off, so that one axis is always the nearer.
+constexpr std::array kYaws{0.f, 90.f, 180.f, -90.f, 45.1f, 135.1f, -135.1f, -45.1f};
+
 /// `angle` is the pointer's from the screen's up, 0 to 180.
-int SignOfEight(float angle, bool right) {
+int SetCardDir_Eight(float angle, bool right) {
   constexpr std::array kDownTheRight{kSignUp, kSignUpRight, kSignRight, kSignDownRight, kSignDown};
   constexpr std::array kDownTheLeft{kSignUp, kSignUpLeft, kSignLeft, kSignDownLeft, kSignDown};
   return (right ? kDownTheRight : kDownTheLeft)[static_cast<std::size_t>((angle + 22.5f) / 45)];
@@ -28,16 +31,9 @@ TT_DESCRIBE(FacingSign) {
   TT_REQUIRED(_otherColor);
 }
 
-float FacingSign::YawOfSign(int sign) {
-  // The diagonals are a little off, so that one axis is always the nearer.
-  constexpr std::array kYaws{0.f, 90.f, 180.f, -90.f, 45.1f, 135.1f, -135.1f, -45.1f};
-  return kYaws.at(sign);
-}
-
 void FacingSign::Begin(Node& card, Signs allowed, int sign) {
   _card = &card;
-  _URDLBool = allowed;
-  for (std::size_t arrow = 0; arrow < _URLD.size(); ++arrow) _URLD[arrow]->SetEnabled(allowed[arrow]);
+  SignInitialization(allowed);
   node().SetPosition(card.Position());
   node().SetActive(true);
   Turn(sign);
@@ -47,7 +43,7 @@ void FacingSign::SetCardDir() {
   const Vec2 pointer = TheWorld().input().Pointer() / TheWorld().ScreenSize();
   const Vec2 from = pointer - Vec2(Camera::Main()->WorldToViewportPoint(_card->Position()));
   const float angle = Angle(Vec3(from, 0), kUp);
-  const int sign = _URDLBool.all() ? SignOfEight(angle, from.x > 0) : SignOfFour(angle, from.x > 0);
+  const int sign = _URDLBool.all() ? SetCardDir_Eight(angle, from.x > 0) : SstCardDir_Four(angle, from.x > 0);
   if (sign == _URDLSign || !_URDLBool[sign]) return;
   Turn(sign);
   UISound::_Instance->Sound_Into2();
@@ -58,7 +54,7 @@ void FacingSign::Park() {
   node().SetActive(false);
 }
 
-int FacingSign::SignOfFour(float angle, bool right) const {
+int FacingSign::SstCardDir_Four(float angle, bool right) const {
   if (angle < 45) return kSignUp;
   if (angle >= 135) return kSignDown;
   return right && _URDLBool[kSignRight] ? kSignRight : kSignLeft;
@@ -66,7 +62,16 @@ int FacingSign::SignOfFour(float angle, bool right) const {
 
 void FacingSign::Turn(int sign) {
   _URDLSign = sign;
-  _card->SetRotation(FromYaw(YawOfSign(sign)));
+  _card->SetRotation(FromYaw(kYaws.at(sign)));
+  SetLRUDColor(sign);
+}
+
+void FacingSign::SignInitialization(Signs allowed) {
+  _URDLBool = allowed;
+  for (std::size_t arrow = 0; arrow < _URLD.size(); ++arrow) _URLD[arrow]->SetEnabled(allowed[arrow]);
+}
+
+void FacingSign::SetLRUDColor(int sign) {
   for (Sprite* arrow : _URLD) arrow->_color = _otherColor;
   _URLD.at(sign)->_color = _chosenColor;
 }

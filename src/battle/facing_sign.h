@@ -23,11 +23,11 @@ class FacingSign final : public Behaviour {
   void SetCardDir();
   void Park();
 
-  static float YawOfSign(int sign);
-
  private:
-  [[nodiscard]] int SignOfFour(float angle, bool right) const;
+  [[nodiscard]] int SstCardDir_Four(float angle, bool right) const;
   void Turn(int sign);
+  void SignInitialization(Signs allowed);
+  void SetLRUDColor(int sign);
 
   std::vector<Sprite*> _URLD;  // By sign.
   Color _chosenColor;

@@ -29,6 +29,10 @@ void TimeSlow() {
 
 void TimeNormal() { TheWorld().SetTimeScale(1); }
 
+void ChangeGrid() {
+  if (SoundController* sound = SoundController::_Instance) sound->MakeSoundInto();
+}
+
 bool Released() { return TheWorld().input().PointerReleased(); }
 
 /// 0 past the end of a short deck.
@@ -193,8 +197,7 @@ void GameController::AimCard() {
     LoseAim();
   } else if (const auto spot = Rules().SpotFor(card, *hit); spot && spot != _PlacePos) {
     _PlacePos = spot;
-    const bool snaps = card._cardPlaceType != MyConst::CardPlaceType::Arbitrarily;
-    if (snaps && SoundController::_Instance != nullptr) SoundController::_Instance->MakeSoundInto();
+    if (card._cardPlaceType != MyConst::CardPlaceType::Arbitrarily) ChangeGrid();
   }
   card.node().SetPosition(_PlacePos.value_or(kParkingPoint));
 
@@ -256,6 +259,10 @@ void GameController::ArcGridPointer(int id) {
   } else if (_GameState != Origin) {
     StateBackOrigin();
   }
+  SetArcSelected(id);
+}
+
+void GameController::SetArcSelected(int id) {
   _orders.ClearSelection();
   ArcGridClick.Raise(id);
   AddToSelection(id);

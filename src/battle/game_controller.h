@@ -101,6 +101,7 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
   void ArcGridPointer(int id);
   void ArcGridOnPointerEnter(int id);
   void ArcStupor(int id, Node* archaeologist);
+  void SetArcSelected(int id);
   bool AddToSelection(int id);
   void AimMove();
 

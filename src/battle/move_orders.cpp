@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kAnswerTime = 0.5f;
 
-bool RanksBefore(const ArcPathData& a, const ArcPathData& b) {
+bool PersonComparer(const ArcPathData& a, const ArcPathData& b) {
   return a.Dis != b.Dis ? a.Dis < b.Dis : a.Speed > b.Speed;
 }
 
@@ -44,7 +44,7 @@ void MoveOrders::Answer(std::optional<ArcPathData> answer) {
 }
 
 void MoveOrders::Rank() {
-  std::ranges::stable_sort(_paths, RanksBefore);
+  std::ranges::stable_sort(_paths, PersonComparer);
   int rank = 0;
   for (const ArcPathData& path : std::exchange(_paths, {})) path.ArcAI->PathFinishRanking(++rank, true);
 }

@@ -4,7 +4,6 @@
 #include "core/sound_controller.h"
 #include "core/word_show.h"
 #include "engine/describe.h"
-#include "engine/widgets/controls.h"
 #include "engine/world.h"
 
 namespace tt {
@@ -13,8 +12,6 @@ TT_DESCRIBE(PauseMenu) {
   TT_REQUIRED(_menu);
   TT_REQUIRED(_confirmation);
   TT_REQUIRED(_question);
-  TT_REQUIRED(_effectVolume);
-  TT_REQUIRED(_musicVolume);
   TT_HANDLER(Open);
   TT_HANDLER(Resume);
   TT_HANDLER(AskRestart);
@@ -28,10 +25,6 @@ void PauseMenu::Open() {
   UISound::_Instance->Sound_Enter();
   EnvController::_Instance->BackButton();
   Show(_menu);
-  if (const SoundController* sound = SoundController::_Instance) {
-    _effectVolume->SetValue(sound->EffectVolume());
-    _musicVolume->SetValue(sound->MusicVolume());
-  }
 }
 
 void PauseMenu::Resume() {

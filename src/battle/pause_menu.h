@@ -5,7 +5,6 @@
 
 namespace tt {
 
-class Slider;
 class WordShow;
 
 /// The battle's pause menu: the volumes, and three ways out that each ask first.
@@ -30,8 +29,6 @@ class PauseMenu final : public Behaviour {
   Node* _menu = nullptr;
   Node* _confirmation = nullptr;
   WordShow* _question = nullptr;
-  Slider* _effectVolume = nullptr;
-  Slider* _musicVolume = nullptr;
 
   Deed _deed = nullptr;  // What the open question is about.
 };

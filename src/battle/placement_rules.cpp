@@ -21,12 +21,20 @@ constexpr Signs kFourWays{0b1111};
 /// Where a tower's head begins, above its floor.
 constexpr float kHeadHeight = 2.1f;
 
+bool FacesUp(const Hit& hit) { return hit.normal.y > 0.9f; }
+
+/// The floor's own edge counts as off the board.
+std::optional<Hit> CastAtTerrain(const Ray& ray, LayerSet layers) {
+  const auto hit = CastRay(ray.origin, ray.direction, kPointerReach, layers, Triggers::Include);
+  return hit && hit->node->HasTag(TerrainTag::Plane) && !FacesUp(*hit) ? std::nullopt : hit;
+}
+
 /// The cell whose walkable top was hit.
 std::optional<Vec3> CellAt(const Hit& hit) {
   const Name tag = hit.node->Tag();
   const bool walkable = tag == TerrainTag::Plane || tag == TerrainTag::Wall || tag == TerrainTag::AerialLadder ||
                         tag == TerrainTag::AirPlane;
-  if (!walkable || hit.normal.y <= 0.9f) return std::nullopt;
+  if (!walkable || !FacesUp(hit)) return std::nullopt;
   return MyConst::StipulateObjectPos(hit.point);
 }
 
@@ -47,9 +55,9 @@ std::optional<Hit> PlacementRules::Aim(const PlaceableCard& card, const Ray& ray
     case Eliminate:
       return CastRay(ray.origin, ray.direction, kPointerReach, Layer::CardObj);
     case Arbitrarily:
-      return CastRay(ray.origin, ray.direction, kPointerReach, Layer::Plane, Triggers::Include);
+      return CastAtTerrain(ray, Layer::Plane);
     case AgainstWall:
-      return CastRay(ray.origin, ray.direction, kPointerReach, kTerrain, Triggers::Include);
+      return CastAtTerrain(ray, kTerrain);
     default:
       return AimMove(ray);
   }
@@ -96,7 +104,7 @@ Signs PlacementRules::Facings(const PlaceableCard& card, Vec3 cell) const {
 }
 
 std::optional<Hit> PlacementRules::AimMove(const Ray& ray) {
-  return CastRay(ray.origin, ray.direction, kPointerReach, kAnyTerrain, Triggers::Include);
+  return CastAtTerrain(ray, kAnyTerrain);
 }
 
 std::optional<Vec3> PlacementRules::MoveTarget(const Hit& hit) {

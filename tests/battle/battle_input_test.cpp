@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "battle/battle_camera.h"
 #include "battle/card_bar.h"
+#include "battle/map_layout.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/model_view.h"
@@ -180,10 +182,43 @@ TEST_F(BattleInputTest, TheShortestWayAndThenTheFastestWalkerGetsTheCell) {
   EXPECT_EQ(Member(1)->Position(), Lower(10, 0));
 }
 
+TEST_F(BattleInputTest, TestModeTakesCostsAndReachFromTheRatedRanges) {
+  Define(kTrap, "FlatCard", "_isShowRangeDisplay: 1");
+  CardData::SetCardData(kTrap, MyConst::CardData_Range, 99);
+  const Projector& ring = *Controller().node().GetInTree<Projector>();
+  for (const bool test : {false, true}) {
+    Controller().SetDemoTest(test);
+    Controller().FightStart();
+    const auto rated = [](int column) { return CardData::GetRandomMonsterValue_int(kTrap, column, 0); };
+    EXPECT_EQ(CardButton(kTrap)->Find("Cost/Text")->Get<Label>()->Text(), std::to_string(test ? rated(MyConst::CardData_Consume) : 15));
+    ASSERT_TRUE(_player.Hold(kTrap, kCell));
+    EXPECT_TRUE(ring.Live());
+    EXPECT_EQ(ring._size.x / 2, test ? rated(MyConst::CardData_Range) : 99);
+    EXPECT_EQ(Level(ring.node().Position()), Level(kCell));
+    _player.Drop();
+    EXPECT_FALSE(ring.Live());
+    Controller().CardSeatPosReduce(kCell);
+  }
+}
+
 using BattleViewTest = BattleTest;
+
+TEST_F(BattleViewTest, TheSelectionRectangleFollowsThePointerUntilACancel) {
+  StartBattle();
+  CameraScript& script = *Camera::Main()->node().Get<CameraScript>();
+  _player.finger().Press(Vec2(600, 400));
+  script.StartDraw(true);
+  _player.finger().MoveTo(Vec2(500, 450));
+  ASSERT_EQ(script.Quads().size(), 5);
+  EXPECT_EQ(script.Quads()[1].from, Vec2(500, 450));
+  EXPECT_EQ(script.Quads()[1].to, Vec2(597, 447));
+  Controller().StateBackOrigin();
+  EXPECT_TRUE(script.Quads().empty());
+}
 
 TEST_F(BattleViewTest, TheWholeBoardIsInViewAndClearOfTheControls) {
   StartLevel({}, {}, ".");
+  EXPECT_EQ(Camera::Main()->node().Position(), kBoardEye) << "the maps are checked from there";
   for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2400, 1080), Vec2(2520, 1080)}) {
     TheWorld().SetScreenSize(size);
     TheWorld().Step();

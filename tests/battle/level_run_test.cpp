@@ -218,6 +218,8 @@ TEST_F(LevelRunTest, ThePauseMenuHoldsTheBattleAndAsksBeforeQuitting) {
   _player.finger().Drag(BattleControl("EffectVolume"), TheWorld().ScreenSize());
   EXPECT_EQ(SoundController::_Instance->MusicVolume(), 0);
   EXPECT_EQ(SoundController::_Instance->EffectVolume(), 1);
+  EXPECT_EQ(FileManager::LoadFloat_Normal(MyConst::MusicVolume), 0.f);
+  EXPECT_EQ(FileManager::LoadFloat_Normal(MyConst::EffectVolume), 1.f);
 
   _player.Tap("Quit");
   EXPECT_EQ(BattleControl("Question").Get<Label>()->Text(), WordManager::GetWord(WordNumber::_5));

@@ -70,6 +70,7 @@ TEST_F(PlacementTest, EachRuleTakesAndRefusesItsOwnCells) {
       {"a wall card on a wall top", kWallGun, Upper(-4, 0), false},
       {"a drink between cells, out of reach", kDrink, Lower(13.3f, -10.6f), true},
       {"a drink off the board", kDrink, Lower(18, 8), false},
+      {"a drink just short of the board", kDrink, Lower(0, -15.5f), false},
       {"the spade on a card out of reach", kSpade, Lower(12, -10), true, kCannon},
       {"the spade on a trap", kSpade, Lower(0, -2), true, kTrap},
       {"the spade on bare floor", kSpade, Lower(0, -2), false},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <map>
 #include <string>
 
 #include "core/card_data.h"
@@ -14,7 +14,8 @@ class PlainCardsTest : public BattleTest {
  protected:
   /// Makes card `id` the base of that name, with these values for its `CardObject`.
   void Define(int id, const std::string& base, const std::string& fields = "", const std::string& more = "") {
-    _templates.emplace_back(CardData::TemplatePath(id) + ".yaml",
+    _templates.erase(id);
+    _templates.try_emplace(id, CardData::TemplatePath(id) + ".yaml",
                             "extends: bases/" + base + "\nbehaviours: {CardObject: {" + fields + "}}\n" + more);
   }
 
@@ -22,7 +23,7 @@ class PlainCardsTest : public BattleTest {
 
   static bool Shown(std::string_view control) { return BattleControl(control).Active(); }
 
-  std::deque<ProvidedAsset> _templates;
+  std::map<int, ProvidedAsset> _templates;
 };
 
 }  // namespace tt
