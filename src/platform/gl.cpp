@@ -148,6 +148,11 @@ void VertexArray::Draw(size_t first, size_t count) const {
   CountedDraws().triangles += static_cast<int>(count / 3);
 }
 
+bool DrawsInSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe");
+}
+
 void BlendPremultiplied() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -144,6 +144,9 @@ class VertexArray {
 
 inline Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 
+/// Whether the processor is standing in for a graphics card.
+bool DrawsInSoftware();
+
 /// Switches blending on, for colours with premultiplied alpha.
 void BlendPremultiplied();
 

@@ -16,6 +16,7 @@ constexpr float kTallestCaster = 30;
 constexpr float kShadowLiftInTexels = 1.7f;  // keeps a surface from shadowing itself
 constexpr std::size_t kSceneryTriangles = 2000;
 constexpr float kCloseUpReach = 16;  // within it, shadows are sharp enough to need the true shapes
+constexpr std::size_t kTrianglesToAFlush = 10'000;
 constexpr Color kGhostBlue{0.2f, 0.6f, 1, 0.68f};
 
 bool SeeThrough(const MeshDraw& draw) {
@@ -148,8 +149,8 @@ void MeshPainter::PaintSolid(const DrawList& list, const Eye& eye, Vec2 pictureS
   });
   _shadows.Picture().Bind();
   BeginSolid();
-  // Figures go first: the ground that they hide is then never shaded.
-  for (const bool figures : {true, false}) {
+  // Scenery goes first: it has the most pixels, which are filled while the figures' corners are worked out.
+  for (const bool figures : {false, true}) {
     for (const MeshDraw& draw : list.meshes) {
       if (draw.figure == figures && eye.layers.Has(draw.layer) && !SeeThrough(draw)) PaintLit(draw, list, Part::Solid);
     }
@@ -205,6 +206,11 @@ void MeshPainter::Submit(const Shader& shader, const MeshDraw& draw, Part part) 
   const std::size_t end = part == Part::Solid ? solid : solid + draw.mesh->glass.size();
   shader.Set("placements", std::span(draw.placements));
   Upload(draw.mesh).array.Draw(first, end - first);
+  // A software renderer places corners on one core and fills pixels on all, but starts filling only when told to.
+  if (_inSoftware && (_unflushed += (end - first) / 3) > kTrianglesToAFlush) {
+    _unflushed = 0;
+    glFlush();
+  }
 }
 
 MeshPainter::Uploaded& MeshPainter::Upload(const std::shared_ptr<const Mesh>& mesh) {

@@ -49,6 +49,8 @@ class MeshPainter {
   MeshShader _ghost = MakeGhostShader();
   MeshShader _depth = MakeDepthShader();
   std::map<const Mesh*, Uploaded> _uploaded;
+  bool _inSoftware = DrawsInSoftware();
+  std::size_t _unflushed = 0;  // triangles
 
   TextureTarget _shadows;
   Mat4 _toShadow{0};
