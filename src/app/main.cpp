@@ -31,6 +31,7 @@ void Play(LaunchOptions launch, const WindowOptions& windowOptions) {
   for (float seconds = World::kMaxStep; !world.QuitRequested(); seconds = window.Present()) {
     window.Poll(world);
     world.Advance(seconds);
+    renderer.Pace(seconds);
     renderer.Draw(world);
   }
 }

@@ -84,11 +84,14 @@ out vec4 pixel;
 float Sunshine(float x, float y) { return texture(shadows, shadowPoint + vec3(x, y, 0.0) * shadowTexel); }
 
 void main() {
-#ifdef BONED
-  vec3 light = shaded.rgb + sunlit * Sunshine(0.0, 0.0);
-  light *= 1.0 - 0.45 * tread.x * step(0.5, fract(tread.y));
+#ifdef THRIFTY
+  float sunshine = Sunshine(0.0, 0.0);
 #else
-  vec3 light = shaded.rgb + sunlit * (Sunshine(0.0, 0.75) + Sunshine(-0.65, -0.38) + Sunshine(0.65, -0.38)) / 3.0;
+  float sunshine = (Sunshine(0.0, 0.75) + Sunshine(-0.65, -0.38) + Sunshine(0.65, -0.38)) / 3.0;
+#endif
+  vec3 light = shaded.rgb + sunlit * sunshine;
+#ifdef BONED
+  light *= 1.0 - 0.45 * tread.x * step(0.5, fract(tread.y));
 #endif
   vec2 offCentre = gl_FragCoord.xy / pictureSize * 2.0 - 1.0;
   float far = dot(offCentre, offCentre) * 0.5;
@@ -114,7 +117,7 @@ void main() {
 MeshShader::MeshShader(const std::string& vertex, const std::string& fragment)
     : rigid(kVertexInputs + vertex, fragment), boned(kBoned + kVertexInputs + vertex, kBoned + fragment) {}
 
-MeshShader MakeLitShader() { return {kLitVertex, kLitFragment}; }
+MeshShader MakeLitShader() { return {kLitVertex, std::string(DrawsInSoftware() ? "#define THRIFTY\n" : "") + kLitFragment}; }
 MeshShader MakeGhostShader() { return {kGhostVertex, "in vec4 shaded; out vec4 pixel; void main() { pixel = shaded; }"}; }
 MeshShader MakeDepthShader() { return {"void main() { Place(); }", "void main() {}"}; }
 

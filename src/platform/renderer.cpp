@@ -89,14 +89,15 @@ void Renderer::DrawMain(const DrawList& list, const Camera& camera, Vec2 size, G
     return _scene.passes().PaintBackdrop(list.daylight, eye);
   }
 
-  if (!_film || _film->size != size) {
-    _film.emplace(RoundToInt(size.x), RoundToInt(size.y));
+  if (!_film || _film->size != size || _film->smoothing != _pacer.Choice()) {
+    _film.emplace(RoundToInt(size.x), RoundToInt(size.y), _pacer.Choice());
     _depth.reset();
   }
   _scene.Paint(list, std::move(quads), eye, ScenePainter::Shadows::Cast, *_film);
   DrawImageEffects(list, camera);
-  _film->picture.CopyTo(frame);
+  if (_film->smoothing == Smoothing::Samples) _film->picture.CopyTo(frame);
   BindFrame(frame, size);
+  if (_film->smoothing == Smoothing::Filter) _scene.passes().PaintSmoothed(_film->picture.Picture());
 }
 
 void Renderer::DrawImageEffects(const DrawList& list, const Camera& camera) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/flat_quads.h"
+#include "platform/pacer.h"
 #include "platform/particle_field.h"
 #include "platform/pictures.h"
 #include "platform/scene_painter.h"
@@ -28,8 +29,12 @@ class Renderer {
   /// Lets particles and trails follow a step that is not drawn, so that a later frame shows them whole.
   void Watch(World& world);
 
+  /// Hears how long the last frame took, so as to draw more cheaply for as long as the machine cannot keep up.
+  void Pace(float seconds) { _pacer.Hear(seconds, _counts.triangles); }
+
   /// Of the last frame, shadows and widgets included.
   [[nodiscard]] DrawCounts Counts() const { return _counts; }
+  [[nodiscard]] Smoothing Smoothes() const { return _pacer.Choice(); }
   [[nodiscard]] Pictures& pictures() { return _pictures; }
 
  private:
@@ -58,6 +63,7 @@ class Renderer {
   std::optional<TextureTarget> _depth;  // Only while an image effect needs it.
   std::vector<std::unique_ptr<Feed>> _feeds;
   DrawCounts _counts;
+  Pacer _pacer;
 };
 
 }  // namespace tt

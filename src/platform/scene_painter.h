@@ -10,10 +10,11 @@ namespace tt {
 
 /// What one picture is drawn into, and where it ends up.
 struct Film {
-  Film(int width, int height) : size(width, height), samples(width, height), picture(width, height) {}
+  Film(int width, int height, Smoothing how = Smoothing::Samples) : size(width, height), smoothing(how), samples(width, height, how), picture(width, height) {}
 
   Vec2 size;
-  SmoothTarget samples;
+  Smoothing smoothing;
+  SceneTarget samples;
   TextureTarget picture;
 };
 

@@ -54,9 +54,27 @@ void main() {
 }
 )";
 
+constexpr char kSmooth[] = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 at;
+out vec4 pixel;
+
+vec3 Near(vec2 offset) { return texture(picture, at + offset * texel).rgb; }
+float Light(float x, float y) { return dot(Near(vec2(x, y)), vec3(0.3, 0.6, 0.1)); }
+
+void main() {
+  float rising = Light(0.5, 0.5) - Light(-0.5, -0.5);
+  float falling = Light(0.5, -0.5) - Light(-0.5, 0.5);
+  vec2 edge = vec2(falling - rising, falling + rising);
+  edge *= 0.7 / (length(edge) + 0.04);
+  pixel = vec4((Near(edge) + Near(-edge)) * 0.5, 1.0);
+}
+)";
+
 }  // namespace
 
-ScreenPasses::ScreenPasses() : _backdrop(kVertex, kBackdrop), _fog(kVertex, kFog), _triangle(sizeof(Vec2), {{2, 0}}) {
+ScreenPasses::ScreenPasses() : _backdrop(kVertex, kBackdrop), _fog(kVertex, kFog), _smooth(kVertex, kSmooth), _triangle(sizeof(Vec2), {{2, 0}}) {
   _triangle.SetVertices(kOverWholePicture, std::size(kOverWholePicture));
 }
 
@@ -81,6 +99,14 @@ void ScreenPasses::PaintFog(const Material& fog, const Camera& camera, const Tex
   _fog.Set("color", Channels(fog.Get(MaterialKey::FogColor, kFogColor)));
   _fog.Set("banks", drift != 0 ? 1.f : 0.f);
   _fog.Set("drift", drift * static_cast<float>(std::fmod(time, kFogRound)));
+  _triangle.Draw(0, std::size(kOverWholePicture));
+}
+
+void ScreenPasses::PaintSmoothed(const Texture& picture) const {
+  glDisable(GL_BLEND);
+  picture.Bind();
+  _smooth.Use();
+  _smooth.Set("texel", 1.f / Vec2(picture.Width(), picture.Height()));
   _triangle.Draw(0, std::size(kOverWholePicture));
 }
 

@@ -5,10 +5,10 @@ namespace {
 
 constexpr int kSamples = 4;  // the most that OpenGL ES 3.0 guarantees
 
-GlObject<DeleteRenderbuffer> AttachSamples(GLenum attachment, GLenum format, int width, int height) {
+GlObject<DeleteRenderbuffer> AttachSamples(GLenum attachment, GLenum format, int samples, int width, int height) {
   GlObject<DeleteRenderbuffer> buffer(Generate(glGenRenderbuffers));
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   return buffer;
 }
@@ -35,19 +35,20 @@ void TextureTarget::CopyTo(GLuint into, GLbitfield what, bool flipped) const {
   glBlitFramebuffer(0, 0, width, height, 0, flipped ? height : 0, width, flipped ? 0 : height, what, GL_NEAREST);
 }
 
-SmoothTarget::SmoothTarget(int width, int height)
+SceneTarget::SceneTarget(int width, int height, Smoothing smoothing)
     : _width(width), _height(height), _frame(Generate(glGenFramebuffers)) {
   glBindFramebuffer(GL_FRAMEBUFFER, _frame);
-  _color = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
-  _depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+  const int samples = smoothing == Smoothing::Samples ? kSamples : 0;
+  _color = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+  _depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
 }
 
-void SmoothTarget::Bind() const {
+void SceneTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _frame);
   glViewport(0, 0, _width, _height);
 }
 
-void SmoothTarget::Resolve(const TextureTarget& into, GLbitfield what) const {
+void SceneTarget::Resolve(const TextureTarget& into, GLbitfield what) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Id());
   glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, what, GL_NEAREST);

@@ -24,10 +24,14 @@ class TextureTarget {
   GlObject<DeleteFramebuffer> _frame;
 };
 
-/// Colour and depth with several samples to a pixel, which is what smooths the edges.
-class SmoothTarget {
+/// How the stair steps of edges are smoothed: by several samples to a pixel, or by a filter over the finished picture,
+/// which is softer and costs about half.
+enum class Smoothing { Samples, Filter };
+
+/// The colour and depth that a scene is drawn into.
+class SceneTarget {
  public:
-  SmoothTarget(int width, int height);
+  SceneTarget(int width, int height, Smoothing smoothing);
 
   void Bind() const;
   /// Averages the colours, or copies the depths, into a target of the same size.

@@ -46,6 +46,20 @@ TEST_F(ParticleTest, OnlyFollowersEndWithTheirEffectAndAReusedOneBurstsAgain) {
   EXPECT_EQ(Look(), 6);
 }
 
+TEST(PacerTest, GivesUpSamplesForASlowCrowdButNotForAHitch) {
+  Pacer pacer;
+  const auto after = [&pacer](int frames, float seconds, int triangles) {
+    for (; frames > 0; --frames) pacer.Hear(seconds, triangles);
+    return pacer.Choice();
+  };
+  EXPECT_EQ(after(3, 2, 50'000), Smoothing::Samples);
+  EXPECT_EQ(after(99, 0.03f, 50'000), Smoothing::Samples);
+  EXPECT_EQ(after(20, 0.06f, 150'000), Smoothing::Filter);
+  EXPECT_EQ(after(99, 0.02f, 140'000), Smoothing::Filter);  // Quick only because of the filter.
+  EXPECT_EQ(after(99, 0.06f, 50'000), Smoothing::Filter);
+  EXPECT_EQ(after(20, 0.02f, 50'000), Smoothing::Samples);
+}
+
 /// A white floor under a camera that looks straight down.
 class RendererTest : public GameTest {
  protected:

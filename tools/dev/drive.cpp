@@ -28,6 +28,7 @@ constexpr std::int64_t kFinger = 1;
 constexpr float kPatience = 30;  // seconds
 constexpr int kMoveSteps = 12;
 constexpr int kSettleSteps = 3;
+constexpr int kWarmUpFrames = 20;  // in which meshes are uploaded, shaders compiled and the smoothing chosen
 
 using Words = std::vector<std::string>;
 
@@ -213,16 +214,17 @@ class Driver {
   }
 
   void Time(int frames) {
-    _renderer.Draw(_world);  // The first frame also uploads and compiles.
-    glFinish();
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < frames; ++frame) {
+    float seconds = 0;
+    for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
       _world.Step();
       _renderer.Draw(_world);
       glFinish();
+      const float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+      _renderer.Pace(spent);
+      if (frame >= 0) seconds += spent;
     }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    Report({{"frame_ms", spent.count() / frames},
+    Report({{"frame_ms", 1000 * seconds / static_cast<float>(frames)}, {"filtered", _renderer.Smoothes() == Smoothing::Filter},
             {"draw_calls", _renderer.Counts().calls},
             {"triangles", _renderer.Counts().triangles}});
   }
