@@ -8,8 +8,8 @@
 namespace tt {
 namespace {
 
-constexpr float kTrinket = 0.06f;  // square units: a part with no larger side casts nothing
-constexpr float kGrain = 0.4f;     // units: corners closer than this tend to merge
+constexpr float kTrinket = 0.14f;  // square units: a part with no larger side casts nothing
+constexpr float kGrain = 0.45f;    // units: corners closer than this tend to merge
 
 /// For each vertex, a number that it shares with just those that hang together with it.
 std::vector<std::uint32_t> FindParts(const Mesh& mesh) {
