@@ -27,7 +27,7 @@ void AddCamera(Node& node) {
   auto& camera = node.Add<Camera>();
   camera._fieldOfView = 26;
   camera._minAspect = 1.51f;
-  camera._viewport = {0.14f, 0.15f, 0.72f, 0.82f};
+  camera._viewport = {0.144f, 0.155f, 0.712f, 0.839f};
 }
 
 Bitmap Shoot(const GalleryJob& job, Vec2 screen) {

@@ -19,6 +19,7 @@ constexpr float kStairFootZ = -1.8f;
 constexpr float kSlideFootZ = -1.5f;
 constexpr int kStairSteps = 6;
 constexpr float kRampWidth = 1.5f;
+constexpr float kChevronPoint = 0.26f;
 constexpr float kCheekX = 0.87f;
 constexpr float kCheekWidth = 0.24f;
 
@@ -95,8 +96,10 @@ class BoardBuilder {
       case MapPiece::Bridge:
         return LayBridge();
       case MapPiece::Stair:
+        if (tile.heading == Compass::kSouth) LayApron(_trim.stair, Shaded(_trim.stair, 0.6f), 0);
         return RaiseStair();
       case MapPiece::Slide:
+        if (tile.heading == Compass::kSouth) LayApron(_trim.slide, {}, kChevronPoint);
         return RaiseSlide();
     }
   }
@@ -145,6 +148,26 @@ class BoardBuilder {
     }
   }
 
+  /// A ramp that falls away from the camera is hardly seen, so its pattern goes on flat over the cell at its foot:
+  /// treads for a stair, and with `point` chevrons for a slide.
+  void LayApron(Color color, Color mark, float point) {
+    constexpr float kY = kFloorY + 0.012f;
+    constexpr float kEndZ = -2.8f;
+    constexpr float kX = kRampWidth / 2;
+    _mason.Face({{-kX, kY, kEndZ}, {-kX, kY, -kHalf}, {kX, kY, -kHalf}, {kX, kY, kEndZ}}, {color});
+    for (const float tip : {kEndZ + 0.15f, kEndZ + 0.55f, kEndZ + 0.95f}) {
+      Chevron([&](float x, float z) { return Vec3{x, kY + 0.008f, z}; }, tip, point, {mark});
+    }
+  }
+
+  /// A stripe across a ramp whose ends trail `point` behind its tip; `on` gives the surface at an x and a z.
+  void Chevron(const std::function<Vec3(float, float)>& on, float tip, float point, const Paint& paint) {
+    constexpr float kX = 0.55f;
+    constexpr float kBand = 0.18f;
+    const float ends = tip + point;
+    _mason.Face({on(0, tip), on(-kX, ends), on(-kX, ends + kBand), on(0, tip + kBand), on(kX, ends + kBand), on(kX, ends)}, paint);
+  }
+
   void RaiseStair() {
     constexpr float kStep = Board::kCell / kStairSteps;
     for (int i = 0; i < kStairSteps; ++i) {
@@ -172,11 +195,7 @@ class BoardBuilder {
     // Chevrons point the one way that it can be taken.
     const Paint mark{.color = Lerp(_trim.slide, Color{}, 0.85f), .glow = 0.3f};
     const auto on = [](float x, float z) { return Vec3{x, Lerp(kFloorY, kTopY, (z - kSlideFootZ) / Board::kCell) + 0.02f, z}; };
-    for (const float tip : {-1.25f, -0.65f, -0.05f, kHeadZ + 0.02f}) {
-      _mason.Face({on(0, tip), on(-0.5f, tip + 0.26f), on(-0.5f, tip + 0.46f), on(0, tip + 0.2f), on(0.5f, tip + 0.46f),
-                   on(0.5f, tip + 0.26f)},
-                  mark);
-    }
+    for (const float tip : {-1.25f, -0.65f, -0.05f, kHeadZ + 0.02f}) Chevron(on, tip, kChevronPoint, mark);
   }
 
   void RaisePlatform(MapCell cell) {

@@ -11,7 +11,10 @@ namespace {
 constexpr Vec3 kBoardHalf{Board::kMaxX + Board::kCell / 2, 0, Board::kMaxZ + Board::kCell / 2};
 constexpr float kFacet = Board::kCell;
 constexpr float kPondBedY = -2.8f;
-constexpr float kHillSlope = 0.75f;
+/// Hills are flat on top.
+constexpr float kHillSlope = 1.2f;
+constexpr float kHillHeight = 3.4f;
+constexpr float kSteepestForProps = 0.45f;
 
 float DepthIn(const std::vector<Swath>& swaths, Vec3 point) {
   float depth = -100;
@@ -76,10 +79,11 @@ void Read(const Value& value, Swath& swath) {
 }
 
 void Read(const Value& value, Landscape& landscape) {
-  value.AllowKeys({"trails", "ponds", "hills"});
+  value.AllowKeys({"trails", "ponds", "hills", "clearings"});
   Read(value["trails"], landscape.trails);
   Read(value["ponds"], landscape.ponds);
   Read(value["hills"], landscape.hills);
+  Read(value["clearings"], landscape.clearings);
 }
 
 float Landscape::BeyondBoard(Vec3 point) { return Length(glm::max(glm::abs(Level(point)) - kBoardHalf, kZero)); }
@@ -89,7 +93,8 @@ float Landscape::HeightAt(Vec3 point, const Soil& soil) const {
   // The land stays low near the board, so that it hides no cell, and along the trails.
   const float wild = SmoothStep(0, 1, (beyond - 3) / 12) * SmoothStep(1, 0.3f, DepthIn(trails, point) / 3 + 1);
   float height = wild * (soil.rise * 2 * Patches(point, 14) + soil.bumps * Patches(point, 3.5f));
-  height += std::min(std::max(DepthIn(hills, point), 0.f) * (0.7f + 0.6f * Patches(point, 4)), beyond) * kHillSlope;
+  const float hill = std::min(DepthIn(hills, point) + 2 * Patches(point, 4) - 1, beyond - 1) * kHillSlope;
+  height = Lerp(height, kHillHeight + 0.4f * height, hill / kHillHeight);
   if (soil.ledge > 0) height = Ledged(height, soil.ledge);
   height += 0.2f * soil.bumps * Patches(point, 1.7f) * Clamp01(beyond / 2);
 
@@ -98,7 +103,13 @@ float Landscape::HeightAt(Vec3 point, const Soil& soil) const {
   return SmoothStep(bank, kPondBedY, std::min((pond + 0.9f) / 2.6f, beyond));
 }
 
-bool Landscape::OnTrail(Vec3 point, float margin) const { return DepthIn(trails, point) > -margin; }
+bool Landscape::OnTrail(Vec3 point) const { return DepthIn(trails, point) > 0; }
+
+bool Landscape::HasRoom(Vec3 point, float radius, const Soil& soil) const {
+  const auto climb = [&](Vec3 way) { return std::abs(HeightAt(point + way, soil) - HeightAt(point - way, soil)); };
+  return DepthIn(trails, point) < -radius / 2 && DepthIn(clearings, point) < -radius &&
+         std::max(climb(kRight), climb(kForward)) < kSteepestForProps * 2;
+}
 
 Mesh Landscape::Build(const Soil& soil) const {
   MeshBuilder builder;

@@ -29,13 +29,17 @@ struct Landscape {
   static float BeyondBoard(Vec3 point);
 
   [[nodiscard]] float HeightAt(Vec3 point, const Soil& soil) const;
-  [[nodiscard]] bool OnTrail(Vec3 point, float margin = 0) const;
+  [[nodiscard]] bool OnTrail(Vec3 point) const;
+  /// Whether a prop of that radius may be strewn there: off the trails and clearings, and on no cliff.
+  [[nodiscard]] bool HasRoom(Vec3 point, float radius, const Soil& soil) const;
   /// The ground and its waters.
   [[nodiscard]] Mesh Build(const Soil& soil) const;
 
   std::vector<Swath> trails;
   std::vector<Swath> ponds;
   std::vector<Swath> hills;
+  /// Kept free of strewn props, for those that move.
+  std::vector<Swath> clearings;
 };
 void Read(const Value& value, Landscape& landscape);
 

@@ -38,7 +38,7 @@ class PropPlanter {
       if (!Wanted(heart) || !TryPut(scatter, heart)) continue;
       ++clumps;
       for (int i = 1; i < scatter.clump; ++i) {
-        TryPut(scatter, heart + FromYaw(_dice.Float(0, 360)) * kForward * scatter.model->radius * _dice.Float(1.5f, 3));
+        TryPut(scatter, heart + FromYaw(_dice.Float(0, 360)) * kForward * scatter.model->radius * _dice.Float(1.9f, 3));
       }
     }
   }
@@ -62,7 +62,7 @@ class PropPlanter {
     const float radius = scatter.model->radius * scale;
     const float ground = _land.HeightAt(place, _soil);
     const bool suits = scatter.afloat ? ground < Landscape::kWaterY - 0.4f : ground > Landscape::kGroundY - 0.1f;
-    if (!suits || _land.OnTrail(place, radius / 2) || Crowded(place, radius)) return false;
+    if (!suits || !_land.HasRoom(place, radius, _soil) || Crowded(place, radius)) return false;
 
     const Vec3 foot = WithY(place, std::max(ground - 0.05f, Landscape::kWaterY));
     const Vec3 hidden = FloorBehind(foot + kUp * (scatter.model->height * scale));
@@ -73,7 +73,7 @@ class PropPlanter {
 
   [[nodiscard]] bool Crowded(Vec3 place, float radius) const {
     return std::ranges::any_of(_placed, [&](const PlacedProp& other) {
-      return Distance(place, Level(other.pose.position)) < 0.75f * (radius + other.model->radius * other.pose.scale.x);
+      return Distance(place, Level(other.pose.position)) < 0.9f * (radius + other.model->radius * other.pose.scale.x);
     });
   }
 
