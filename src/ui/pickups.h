@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/reward_card_data.h"
+#include "engine/countdown.h"
+#include "monster_attacks/monster_hp.h"
+#include "units/my_reward.h"
+
+namespace tt {
+
+class Sprite;
+
+/// A pickup that hops up, settles on the ground below, and is gone if nobody takes it in time.
+class DroppedReward : public MyReward {
+  TT_BEHAVIOUR(DroppedReward, MyReward);
+
+ public:
+  void Update() override;
+
+ protected:
+  /// `lifetime` is in seconds. It stays in the air when there is no ground within `deepestFall`.
+  DroppedReward(float lifetime, float deepestFall) : _lifetime(lifetime), _deepestFall(deepestFall) {}
+
+  void InitializeReward() override;
+
+ private:
+  Routine OnSpawnEffect();
+  Routine MoveTo(Vec3 goal, float speed);
+
+  /// What is seen of it. It lies up to `_placeRange` off the middle of the cell, so that a pile shows as one.
+  Node* _look = nullptr;
+  float _placeRange = 0.75f;
+  float _lifetime;
+  float _deepestFall;
+  Countdown _ColdTime;
+};
+
+/// Gold, which is worth as much energy again.
+class RewardGold final : public DroppedReward {
+  TT_BEHAVIOUR(RewardGold, DroppedReward);
+
+ public:
+  RewardGold() : DroppedReward(40, 10) {}
+  void Pickup() override;
+
+ private:
+  int _GoldValue = 0;
+};
+
+/// A captured monster's card, which is paid out if the level is won.
+class CardReward final : public DroppedReward, public CapturedCard {
+  TT_BEHAVIOUR(CardReward, DroppedReward);
+
+ public:
+  CardReward() : DroppedReward(30, 5) {}
+
+  /// Draws its grade, which goes by the level's rating.
+  void SetCardData(int id) override;
+  void Pickup() override;
+
+ private:
+  /// The frame, which shows the grade, and the monster in it.
+  Sprite* _cardImage = nullptr;
+  Sprite* _portrait = nullptr;
+  /// The frames of grades 1 to 3, 4 to 6, 7 and 8, and 9.
+  std::vector<std::string> MonsterRatingTexture;
+  RewardCardData rewardCardData;
+};
+
+}  // namespace tt
