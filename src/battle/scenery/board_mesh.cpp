@@ -189,7 +189,7 @@ class BoardBuilder {
   void RaiseSlide() {
     constexpr float kHeadZ = kSlideFootZ + Board::kCell;
     _mason.Profile({{kSlideFootZ, kFloorY}, {kHalf, kFloorY}, {kHalf, kTopY}, {kHeadZ, kTopY}}, 0, kRampWidth + 0.1f,
-                   {.color = _trim.slide, .shine = 0.6f});
+                   {.color = _trim.slide, .shine = 0.2f});
     RaiseCheeks(kSlideFootZ, 0.22f, {.color = Shaded(_trim.slide, 0.66f), .shine = 0.3f});
 
     // Chevrons point the one way that it can be taken.
