@@ -15,6 +15,7 @@ TT_DESCRIBE(Bullet) {
   TT_FIELD(_canDeceleration);
   TT_FIELD(_spark);
   TT_FIELD(_soundClip);
+  TT_FIELD(_exhaust);
 }
 
 Bullet* Bullet::Load(const Pooled& kind, Vec3 position, Quat rotation) {
@@ -29,9 +30,14 @@ void Bullet::Fire(const Shot& shot) {
   _shot = shot;
   bulletSpeed = shot.speed.value_or(bulletSpeed);
   _StartPos = LastPos = node().Position();
-  _isFly = true;
+  SetFlying(true);
   LiveFor(lift);
   FireStart();
+}
+
+void Bullet::SetFlying(bool flying) {
+  _isFly = flying;
+  if (_exhaust != nullptr) _exhaust->SetActive(flying);
 }
 
 void Bullet::Update() {

@@ -6,6 +6,7 @@
 #include "engine/particles.h"
 #include "projectiles/bullet.h"
 #include "units/bearing.h"
+#include "units/cone_blast.h"
 #include "units/harm.h"
 
 namespace tt {
@@ -18,8 +19,6 @@ constexpr float kWrenchReach = 2.5f;
 constexpr float kWrenchSpeed = 10;
 /// A blow of the wrench is worth this many throws.
 constexpr int kBlowFactor = 3;
-
-constexpr float kBlastRadius = 3;
 
 }  // namespace
 
@@ -120,17 +119,7 @@ void Arc_6Attack::Fire(Vec3 axis) {
   const Vec3 muzzle = _muzzle->Position();
   ShowShot(_shotSpark, muzzle, LookRotation(axis));
   _animator->SetTrigger(MyConst::Shot);
-  for (Node* body : BodiesInSphere(muzzle + kBlastRadius * axis, kBlastRadius, Layer::EnemyBody)) {
-    const Vec3 offset = ChestOf(*body) - muzzle;
-    const float centred = Dot(Normalized(offset), axis);
-    const std::optional<Hit> hit = SightOf(muzzle, *body, LayerMaskManager::_V_Mask | Layer::Default);
-    if (!hit || centred <= 0) continue;
-    ShowHit(_hitSpark, hit->point);
-    // Fourfold at the muzzle, plain at the ball's centre, and half at its far side.
-    const float distance = Length(offset);
-    const float nearness = distance > kBlastRadius ? kBlastRadius / distance : kBlastRadius + 1 - distance;
-    Hurt(*body, static_cast<int>(centred * static_cast<float>(Damage()) * nearness));
-  }
+  ConeBlast({muzzle, axis}, Damage(), _hitSpark);
 }
 
 }  // namespace tt

@@ -1,0 +1,43 @@
+#include "cards/card_effects.h"
+
+#include "battle/env_controller.h"
+#include "core/pooled_effects.h"
+#include "engine/particles.h"
+#include "projectiles/roller_bomb.h"
+#include "units/sides.h"
+
+namespace tt {
+
+void ForEachEnemyWithin(Vec3 centre, float radius, const std::function<void(Node&)>& strike) {
+  const std::vector<Node*> bodies = BodiesInSphere(centre, radius, Layer::EnemyBody);
+  for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
+    if (body && IsEnemy(*body)) strike(*body);
+  }
+}
+
+void ForEachEnemyAlong(const Ray& line, float length, const std::function<void(const Hit&)>& strike) {
+  for (const Hit& hit : CastRayAll(line.origin, line.direction, length, Layer::EnemyBody)) {
+    if (hit.node->Active() && IsEnemy(*hit.node)) strike(hit);
+  }
+}
+
+std::vector<HP*> FriendsWithin(Vec3 centre, float radius, LayerSet layers) {
+  std::vector<HP*> friends;
+  for (const Node* body : BodiesInSphere(centre, radius, layers)) {
+    HP* hitPoints = body->Get<HP>();
+    if (IsFriendly(*body) && hitPoints != nullptr && As<RollerBombHP>(hitPoints) == nullptr) friends.push_back(hitPoints);
+  }
+  return friends;
+}
+
+void ShowOn(const Pooled& effect, Node& unit) {
+  auto* glow = effect.Spawn<FollowEffect>(EnvController::_Instance->Effect, unit.Position());
+  if (glow != nullptr) glow->EffectStart(&unit);
+}
+
+void StretchBeam(Node* beam, float length) {
+  if (beam == nullptr) return;
+  for (Particles* particles : beam->GetAllInTree<Particles>()) particles->SetLength(length);
+}
+
+}  // namespace tt
