@@ -9,8 +9,8 @@ namespace tt {
 /// A sunlit floor shows its own colour times about `sky` + 0.8 × `sun`, and a shadow times `sky`.
 struct Daylight {
   /// The way the sun shines: degrees below the horizon, and the yaw that it shines toward.
-  float pitch = 52;
-  float yaw = 50;
+  float pitch = 49;
+  float yaw = 66;
   Color sun{0.55f, 0.48f, 0.3f};
   /// The fill from above, and the light that the ground throws back up.
   Color sky{0.63f, 0.64f, 0.8f};

@@ -19,7 +19,7 @@ int StepFor(float scale, float stepsPerDoubling) {
 }  // namespace
 
 const Texture* Pictures::Find(std::string_view path, Vec2 size) {
-  Entry& entry = Open(path);
+  Entry& entry = Open(path, size);
   if (entry.source == Entry::Source::Missing) return nullptr;
   if (entry.source == Entry::Source::Png) return &entry.bySizeStep.at(0);
 
@@ -29,13 +29,15 @@ const Texture* Pictures::Find(std::string_view path, Vec2 size) {
   const bool svg = entry.source == Entry::Source::Svg;
   const float steps = svg ? kSvgStepsPerDoubling : 1;
   const int step = StepFor(svg ? scale : std::max(scale, 1.f), steps);
-  if (const auto made = entry.bySizeStep.find(step); made != entry.bySizeStep.end()) return &made->second;
+  // Artwork is dear to make and has mipmaps, so a larger copy will do.
+  const auto made = svg ? entry.bySizeStep.find(step) : entry.bySizeStep.lower_bound(step);
+  if (made != entry.bySizeStep.end()) return &made->second;
 
   const Vec2 pixels = natural * std::exp2(static_cast<float>(step) / steps);
   const std::optional<Bitmap> bitmap =
       svg ? LoadSvg(entry.file, std::max(RoundToInt(pixels.x), 1), std::max(RoundToInt(pixels.y), 1))
           : _artist(path, std::max(pixels.x, pixels.y));
-  if (!bitmap) return &entry.bySizeStep.at(0);
+  if (!bitmap) return &entry.bySizeStep.begin()->second;
   return &entry.bySizeStep.emplace(step, Texture(*bitmap, !svg)).first->second;
 }
 
@@ -44,7 +46,7 @@ const Texture* Pictures::Find(const RenderTexture& target) const {
   return found == _published.end() ? nullptr : found->second;
 }
 
-Vec2 Pictures::NaturalSize(std::string_view path) { return Open(path).naturalSize; }
+Vec2 Pictures::NaturalSize(std::string_view path) { return Open(path, {}).naturalSize; }
 
 void Pictures::Publish(const RenderTexture* target, const Texture* texture) {
   if (texture != nullptr) {
@@ -54,7 +56,7 @@ void Pictures::Publish(const RenderTexture* target, const Texture* texture) {
   }
 }
 
-Pictures::Entry& Pictures::Open(std::string_view path) {
+Pictures::Entry& Pictures::Open(std::string_view path, Vec2 size) {
   if (const auto known = _entries.find(path); known != _entries.end()) return known->second;
 
   Entry entry;
@@ -65,13 +67,15 @@ Pictures::Entry& Pictures::Open(std::string_view path) {
     entry = {source, Assets().DiskPath(file)};
     bitmap = LoadBitmap(entry.file);
   }
+  int step = 0;
   if (!bitmap && _artist) {
+    step = StepFor(std::clamp(std::max(size.x, size.y), kSmallestArtwork, kLongestSide) / kSmallestArtwork, 1);
     entry.source = Entry::Source::Artist;
-    bitmap = _artist(path, kSmallestArtwork);
+    bitmap = _artist(path, std::ldexp(kSmallestArtwork, step));
   }
   if (bitmap) {
-    entry.naturalSize = Vec2(bitmap->width, bitmap->height);
-    entry.bySizeStep.emplace(0, Texture(*bitmap, entry.source != Entry::Source::Svg));
+    entry.naturalSize = Vec2(bitmap->width, bitmap->height) / std::ldexp(1.f, step);
+    entry.bySizeStep.emplace(step, Texture(*bitmap, entry.source != Entry::Source::Svg));
   } else {
     LogWarning("missing picture: {}", path);
     entry.source = Entry::Source::Missing;

@@ -41,7 +41,8 @@ class Pictures {
     std::map<int, Texture> bySizeStep;
   };
 
-  Entry& Open(std::string_view path);
+  /// Finds the picture, the first time that it is asked for at `size`.
+  Entry& Open(std::string_view path, Vec2 size);
 
   Artist _artist;
   std::map<std::string, Entry, std::less<>> _entries;
