@@ -59,6 +59,11 @@ class Value {
     if (*this) Read(*this, fallback);
     return fallback;
   }
+  /// Reads this map's value for `key` into `field`, which stays as it is when there is none.
+  template <class T>
+  void Take(std::string_view key, T& field) const {
+    field = (*this)[key].Or(field);
+  }
   /// The choice that this word names; how an enum's `Read` is written.
   template <class T>
   [[nodiscard]] T OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {

@@ -7,17 +7,16 @@ namespace tt {
 void Read(const Value& value, Daylight& daylight) {
   value.AllowKeys(
       {"pitch", "yaw", "sun", "sky", "bounce", "rim", "backdropTop", "backdropBottom", "vignette", "shadowReach"});
-  const auto take = [&value](std::string_view key, auto& field) { field = value[key].Or(field); };
-  take("pitch", daylight.pitch);
-  take("yaw", daylight.yaw);
-  take("sun", daylight.sun);
-  take("sky", daylight.sky);
-  take("bounce", daylight.bounce);
-  take("rim", daylight.rim);
-  take("backdropTop", daylight.backdropTop);
-  take("backdropBottom", daylight.backdropBottom);
-  take("vignette", daylight.vignette);
-  take("shadowReach", daylight.shadowReach);
+  value.Take("pitch", daylight.pitch);
+  value.Take("yaw", daylight.yaw);
+  value.Take("sun", daylight.sun);
+  value.Take("sky", daylight.sky);
+  value.Take("bounce", daylight.bounce);
+  value.Take("rim", daylight.rim);
+  value.Take("backdropTop", daylight.backdropTop);
+  value.Take("backdropBottom", daylight.backdropBottom);
+  value.Take("vignette", daylight.vignette);
+  value.Take("shadowReach", daylight.shadowReach);
 }
 
 TT_DESCRIBE(Lighting) { TT_FIELD(_daylight); }

@@ -23,7 +23,7 @@ struct Daylight {
   /// How much the picture darkens toward its corners, from 0 to 1.
   float vignette = 0.22f;
   /// Shadows fall within this far of the origin along x and z. The smaller it is, the sharper they are.
-  Vec2 shadowReach{30, 21};
+  Vec2 shadowReach{30, 24};
 };
 void Read(const Value& value, Daylight& daylight);
 

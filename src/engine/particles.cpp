@@ -32,30 +32,29 @@ void Read(const Value& value, Spray& spray) {
   value.AllowKeys({"shape", "facing",   "color",   "size",   "vary",   "glow",    "count",     "rate",
                    "delay", "duration", "life",    "offset", "radius", "along",   "direction", "spread",
                    "flat",  "speed",    "gravity", "drag",   "spin",   "stretch", "follow"});
-  const auto take = [&value](std::string_view key, auto& field) { field = value[key].Or(field); };
-  take("shape", spray.shape);
+  value.Take("shape", spray.shape);
   spray.facing = value["facing"].Or(UsualFacing(spray.shape));
-  take("color", spray.color);
-  take("size", spray.size);
-  take("glow", spray.glow);
-  take("rate", spray.rate);
+  value.Take("color", spray.color);
+  value.Take("size", spray.size);
+  value.Take("glow", spray.glow);
+  value.Take("rate", spray.rate);
   spray.count = value["count"].Or(spray.rate > 0 ? 0 : 1);
   spray.vary = value["vary"].Or(spray.count == 1 ? 0 : spray.vary);
-  take("delay", spray.delay);
-  take("duration", spray.duration);
-  take("life", spray.life);
-  take("offset", spray.offset);
-  take("radius", spray.radius);
-  take("along", spray.along);
-  take("direction", spray.direction);
-  take("spread", spray.spread);
-  take("flat", spray.flat);
-  take("speed", spray.speed);
-  take("gravity", spray.gravity);
-  take("drag", spray.drag);
-  take("spin", spray.spin);
-  take("stretch", spray.stretch);
-  take("follow", spray.follow);
+  value.Take("delay", spray.delay);
+  value.Take("duration", spray.duration);
+  value.Take("life", spray.life);
+  value.Take("offset", spray.offset);
+  value.Take("radius", spray.radius);
+  value.Take("along", spray.along);
+  value.Take("direction", spray.direction);
+  value.Take("spread", spray.spread);
+  value.Take("flat", spray.flat);
+  value.Take("speed", spray.speed);
+  value.Take("gravity", spray.gravity);
+  value.Take("drag", spray.drag);
+  value.Take("spin", spray.spin);
+  value.Take("stretch", spray.stretch);
+  value.Take("follow", spray.follow);
   if (spray.life.x <= 0 || spray.life.y < spray.life.x) value.Fail("a particle's life must be above 0, least first");
 }
 

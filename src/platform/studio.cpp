@@ -63,7 +63,11 @@ Eye Frame(std::vector<Vec3> points, const PictureRule& rule) {
 
 /// A cut-out is lit from over the viewer's left shoulder, and more brightly than the board.
 Daylight StudioLight(const PictureRule& rule, const Bounds& box) {
-  Daylight light{.pitch = 40, .yaw = 35 - rule.yaw, .sun = {0.55f, 0.49f, 0.38f}, .sky = {0.7f, 0.73f, 0.82f}, .bounce = {0.66f, 0.6f, 0.58f}};
+  Daylight light{.pitch = 40,
+                 .yaw = 35 - rule.yaw,
+                 .sun = {0.55f, 0.49f, 0.38f},
+                 .sky = {0.7f, 0.73f, 0.82f},
+                 .bounce = {0.66f, 0.6f, 0.58f}};
   light.shadowReach = Vec2(Length(glm::max(-box.min, box.max)) + 1);
   return light;
 }
@@ -74,7 +78,8 @@ std::optional<Bitmap> Draw(ScenePainter& painter, const Subject& subject, const 
   const Material plain;
   DrawList list;
   list.daylight = rule.cutOut ? StudioLight(rule, Enclose(points)) : subject.daylight;
-  for (const auto& mesh : subject.meshes) list.meshes.push_back({.mesh = mesh, .placements = {Mat4(1)}, .material = &plain, .figure = rule.cutOut});
+  for (const auto& mesh : subject.meshes)
+    list.meshes.push_back({.mesh = mesh, .placements = {Mat4(1)}, .material = &plain, .figure = rule.cutOut});
 
   const SavedGlState saved;
   const int width = RoundToInt(side * std::min(rule.aspect, 1.f));
@@ -96,12 +101,12 @@ PictureRules PictureRules::Load(Resources& resources, const std::string& path) {
     PictureRule rule{value.Require("prefix").Text(), value.Require("from").Text()};
     rule.kind = SubjectKind::Find(value["kind"].Or<std::string>("model"));
     if (rule.kind == nullptr) value["kind"].Fail("there is no such kind of subject");
-    rule.yaw = value["yaw"].Or(rule.yaw);
-    rule.pitch = value["pitch"].Or(rule.pitch);
-    rule.aspect = value["aspect"].Or(rule.aspect);
-    rule.fill = value["fill"].Or(rule.fill);
-    rule.round = value["round"].Or(rule.round);
-    rule.cutOut = value["cutOut"].Or(rule.cutOut);
+    value.Take("yaw", rule.yaw);
+    value.Take("pitch", rule.pitch);
+    value.Take("aspect", rule.aspect);
+    value.Take("fill", rule.fill);
+    value.Take("round", rule.round);
+    value.Take("cutOut", rule.cutOut);
     loaded.rules.push_back(std::move(rule));
   }
   return loaded;
