@@ -3,6 +3,7 @@
 #include "core/card_data.h"
 #include "core/my_const.h"
 #include "core/object_pool.h"
+#include "core/pooled_effects.h"
 #include "engine/describe.h"
 
 namespace tt {
@@ -27,10 +28,17 @@ void Battlefield::Enlist(Node& monster, Name side) const {
   monster.SetParent(enemy ? EnvMonsterParent : _FriendlyMonster);
 }
 
-Node* Battlefield::ShowEffect(const Pooled& effect, Vec3 position) const { return effect.Spawn(_SmokeSparkPool, position); }
+Node* Battlefield::ShowEffect(const Pooled& effect, Vec3 position) const {
+  return effect.Spawn(_SmokeSparkPool, position);
+}
+
+void Battlefield::ShowEffectOn(const Pooled& effect, Node& wearer) const {
+  if (auto* worn = effect.Spawn<FollowEffect>(Effect, wearer.Position())) worn->EffectStart(&wearer);
+}
 
 Node* SpawnCard(int cardId) {
-  const std::string folder = CardData::IsArcId(cardId) ? MyConst::PoolArchaeologistPath : CardData::CardData_CardObjectPath(cardId);
+  const std::string folder =
+      CardData::IsArcId(cardId) ? MyConst::PoolArchaeologistPath : CardData::CardData_CardObjectPath(cardId);
   Node* card = ObjectPool::Spawn(CardData::EnglishName(cardId), folder);
   if (card != nullptr) card->SetRotation(FromYaw(180));
   return card;

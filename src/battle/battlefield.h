@@ -31,6 +31,8 @@ class Battlefield : public Behaviour {
   void Enlist(Node& monster, Name side) const;
   /// Puts a short-lived effect at `position`, under `_SmokeSparkPool`. Null if it is not set.
   Node* ShowEffect(const Pooled& effect, Vec3 position) const;
+  /// Lays an effect that has a `FollowEffect` on `wearer`, under `Effect`.
+  void ShowEffectOn(const Pooled& effect, Node& wearer) const;
 
   // The parents of whatever is spawned.
   Node* _BulletPool = nullptr;

@@ -1,7 +1,7 @@
 #include "cards/air_strikes.h"
 
 #include "battle/env_controller.h"
-#include "cards/card_effects.h"
+#include "cards/reach.h"
 #include "core/pooled_effects.h"
 #include "engine/describe.h"
 #include "engine/world.h"
@@ -58,7 +58,7 @@ void NuclearBomb::Strike(Node& enemy) { Hurt(enemy, _WeaponDamage, MyConst::Atta
 TT_DESCRIBE(GlueBomb) {}
 
 void GlueBomb::Strike(Node& enemy) {
-  ShowOn(_hitSpark, enemy);
+  EnvController::_Instance->ShowEffectOn(_hitSpark, enemy);
   Slow(enemy, _SpecialValue);
   Hurt(enemy, _WeaponDamage);
 }

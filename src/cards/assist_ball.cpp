@@ -1,6 +1,7 @@
 #include "cards/assist_ball.h"
 
-#include "cards/card_effects.h"
+#include "battle/env_controller.h"
+#include "cards/reach.h"
 #include "core/layer_mask_manager.h"
 #include "core/sound_controller.h"
 #include "engine/describe.h"
@@ -143,7 +144,7 @@ void AssistBall::TendHost() {
   if (_IsContinuedHP ? host.Damaged() : host.NowHP() <= _HP70P) {
     _HPTime.Start(kHPColdTime);
     host.AddRatioHP(_SpecialValue);
-    ShowOn(_hpSpark, node());
+    EnvController::_Instance->ShowEffectOn(_hpSpark, node());
     PlaySound();
     _IsContinuedHP = host.Damaged();
   } else {

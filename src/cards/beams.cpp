@@ -1,7 +1,7 @@
 #include "cards/beams.h"
 
 #include "battle/env_controller.h"
-#include "cards/card_effects.h"
+#include "cards/reach.h"
 #include "core/layer_mask_manager.h"
 #include "engine/describe.h"
 #include "engine/view.h"
@@ -58,7 +58,7 @@ bool WallAct::Probe() { return !_blocked && IsTarget(CastFromMuzzle(_InductionSc
 void WallAct::Fire() {
   ShowBeam(_InductionScope);
   ForEachEnemyAlong(LineOfFire(), _InductionScope, [this](const Hit& hit) {
-    ShowOn(_hitSpark, *hit.node);
+    EnvController::_Instance->ShowEffectOn(_hitSpark, *hit.node);
     if (_canDeceleration) Slow(*hit.node, kLightSlow);
     Hurt(*hit.node, _WeaponDamage, _attackType);
   });

@@ -1,6 +1,7 @@
 #include "cards/healing_devices.h"
 
-#include "cards/card_effects.h"
+#include "battle/env_controller.h"
+#include "cards/reach.h"
 #include "core/layer_mask_manager.h"
 #include "engine/describe.h"
 #include "engine/view.h"
@@ -34,7 +35,7 @@ void HealingDevice::Update() {
 
 void HealingDevice::Heal(HP& patient) const {
   patient.ChangeHP(_WeaponDamage, MyConst::AttackType::Normal);
-  ShowOn(Effect, patient.node());
+  EnvController::_Instance->ShowEffectOn(Effect, patient.node());
 }
 
 std::vector<HP*> HealingDevice::PatientsWithin(Vec3 centre, float radius) const {

@@ -1,6 +1,7 @@
 #include "cards/supplies.h"
 
-#include "cards/card_effects.h"
+#include "battle/env_controller.h"
+#include "cards/reach.h"
 #include "engine/describe.h"
 #include "squad/arc_attack.h"
 #include "units/harm.h"
@@ -37,7 +38,7 @@ TT_DESCRIBE(HPMedicine) { TT_FIELD(Effect); }
 void HPMedicine::Serve(HP& unit) {
   if (unit.node().GetName() == MyConst::Defense) return;
   unit.ChangeHP(_WeaponDamage, MyConst::AttackType::Normal);
-  ShowOn(Effect, unit.node());
+  EnvController::_Instance->ShowEffectOn(Effect, unit.node());
 }
 
 TT_DESCRIBE(LuoyangSpade) {}

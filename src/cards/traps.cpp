@@ -1,6 +1,6 @@
 #include "cards/traps.h"
 
-#include "cards/card_effects.h"
+#include "cards/reach.h"
 #include "core/layer_mask_manager.h"
 #include "engine/describe.h"
 #include "engine/view.h"

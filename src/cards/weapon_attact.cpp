@@ -1,7 +1,7 @@
 #include "cards/weapon_attact.h"
 
 #include "battle/env_controller.h"
-#include "cards/card_effects.h"
+#include "cards/reach.h"
 #include "core/pooled_effects.h"
 #include "core/sound_controller.h"
 #include "engine/animator.h"

@@ -1,7 +1,6 @@
 #include "monster_attacks/monster_attact.h"
 
 #include "battle/env_controller.h"
-#include "core/pooled_effects.h"
 #include "core/sound_controller.h"
 #include "engine/animator.h"
 #include "engine/describe.h"
@@ -141,12 +140,6 @@ void MonsterAttact::PlaySound() const { ChannelSound{SoundId, _soundClip}.Play()
 
 void MonsterAttact::ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation) {
   effect.Spawn(EnvController::_Instance->_SmokeSparkPool, position, rotation);
-}
-
-void MonsterAttact::ShowEffectOn(const Pooled& effect, Node& wearer) {
-  if (auto* worn = effect.Spawn<FollowEffect>(EnvController::_Instance->Effect, wearer.Position())) {
-    worn->EffectStart(&wearer);
-  }
 }
 
 }  // namespace tt

@@ -103,8 +103,6 @@ class MonsterAttact : public Attack {
   void SetBool(Name parameter, bool on) const;
   void PlaySound() const;
   static void ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation = std::nullopt);
-  /// For an effect that has a `FollowEffect`.
-  static void ShowEffectOn(const Pooled& effect, Node& wearer);
 
   WeaponSet _set1;
   WeaponSet _set2;

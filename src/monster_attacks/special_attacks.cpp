@@ -130,7 +130,7 @@ void PharaohAct::Fight() {
   constexpr int kSlowGrade = 2;
   if (!SeesAnyone() || !_set1.Use()) return;
   PlaySound();
-  ShowEffectOn(_flash, *_muzzle);
+  EnvController::_Instance->ShowEffectOn(_flash, *_muzzle);
   for (const NodeRef& victim : std::vector(_targetObjects)) {
     if (!victim || Gone()) continue;
     ShowEffect(_spark, victim->Position());
@@ -190,7 +190,7 @@ void AnubisShot::RaiseHp() const {
     auto* hitPoints = patient->Get<HP>();
     if (hitPoints == nullptr) continue;
     hitPoints->ChangeHP(_set2.damage, MyConst::AttackType::Normal);
-    ShowEffectOn(_HpUp, *patient);
+    EnvController::_Instance->ShowEffectOn(_HpUp, *patient);
   }
   ChannelSound{kHealChannel, _healClip}.Play();
   Trigger(MyConst::Shot);

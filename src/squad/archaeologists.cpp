@@ -1,7 +1,6 @@
 #include "squad/archaeologists.h"
 
 #include "battle/env_controller.h"
-#include "core/pooled_effects.h"
 #include "engine/animator.h"
 #include "engine/describe.h"
 #include "squad/close_kits.h"
@@ -112,9 +111,7 @@ void Arc5_AI::Repair() {
   _RepairNewTime.Start(_RepairCardObjTime);
   HP& card = *_CardObj->Get<HP>();
   card.AddRatioHP(_RepairAbility);
-  if (auto* spark = _hpUpspark.Spawn<FollowEffect>(EnvController::_Instance->Effect, card.node().Position())) {
-    spark->EffectStart(&card.node());
-  }
+  EnvController::_Instance->ShowEffectOn(_hpUpspark, card.node());
   ChannelSound{kRepairChannel, _hpUpSound}.Play();
   if (!card.Damaged()) CheckCardObj();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// Whom a card reaches, and the effects that show it.
+// Whom a card reaches, and the beams that show it.
 
 #include <functional>
 #include <vector>
 
-#include "core/object_pool.h"
+#include "engine/node.h"
 #include "engine/paths.h"
 #include "engine/physics.h"
 
@@ -23,8 +23,6 @@ void ForEachEnemyAlong(const Ray& line, float length, const std::function<void(c
 /// The hit points of the player's side in a sphere. A rolling bomb is nobody's friend.
 std::vector<HP*> FriendsWithin(Vec3 centre, float radius, LayerSet layers);
 
-/// Lays a `FollowEffect` on `unit`.
-void ShowOn(const Pooled& effect, Node& unit);
 /// Makes the particles of `beam`, which may be null, reach that far.
 void StretchBeam(Node* beam, float length);
 

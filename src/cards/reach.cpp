@@ -1,7 +1,5 @@
-#include "cards/card_effects.h"
+#include "cards/reach.h"
 
-#include "battle/env_controller.h"
-#include "core/pooled_effects.h"
 #include "engine/particles.h"
 #include "projectiles/roller_bomb.h"
 #include "units/sides.h"
@@ -25,14 +23,10 @@ std::vector<HP*> FriendsWithin(Vec3 centre, float radius, LayerSet layers) {
   std::vector<HP*> friends;
   for (const Node* body : BodiesInSphere(centre, radius, layers)) {
     HP* hitPoints = body->Get<HP>();
-    if (IsFriendly(*body) && hitPoints != nullptr && As<RollerBombHP>(hitPoints) == nullptr) friends.push_back(hitPoints);
+    if (IsFriendly(*body) && hitPoints != nullptr && As<RollerBombHP>(hitPoints) == nullptr)
+      friends.push_back(hitPoints);
   }
   return friends;
-}
-
-void ShowOn(const Pooled& effect, Node& unit) {
-  auto* glow = effect.Spawn<FollowEffect>(EnvController::_Instance->Effect, unit.Position());
-  if (glow != nullptr) glow->EffectStart(&unit);
 }
 
 void StretchBeam(Node* beam, float length) {
