@@ -72,7 +72,7 @@ void BoomerangMayanShot::Fight() {
 }
 
 void BoomerangMayanShot::Fire(Node& target) {
-  if (!_canFire || !_set2.Use()) return;
+  if (!_set2.Use()) return;
   Shot boomerang = ShotOf(_set2);
   boomerang.target = &target;
   Trigger(MyConst::Shot);

@@ -18,6 +18,7 @@ const Pooled kBullion{"RewardGoldBullion"};
 const Pooled kTreasure{"RewardTreasureTrove"};
 const Pooled kBossTrove{"RewardTrove_S"};
 const Pooled kCard{"CardReward"};
+const Pooled kWiltPuff{"Destroy"};
 
 constexpr int kFirstToughenedWave = 4;
 
@@ -129,7 +130,10 @@ Pooled GoldToadHP::RollLoot() const { return LeavesSomething() ? kTreasure : Poo
 
 TT_DESCRIBE(FissionFlowerChildHP) {}
 
-void FissionFlowerChildHP::Leave() { ObjectPool::Unspawn(node()); }
+void FissionFlowerChildHP::Leave() {
+  Env().ShowEffect(kWiltPuff, node().Position());
+  ObjectPool::Unspawn(node());
+}
 
 TT_DESCRIBE(TetragnathidaeHP) { TT_REQUIRED(_hp); }
 

@@ -44,7 +44,7 @@ TT_DESCRIBE(StiffCorpsAct) {}
 // An enemy corpse has half of its card's damage, where others have a fifth.
 void StiffCorpsAct::Activate(const CardValues& card) {
   Base::Activate(card);
-  if (card.IsRated() && IsEnemy(node())) _set1.damage = _set1.damage * MyConst::AttMagnification / 2;
+  if (card.IsRated() && IsEnemy(node())) AttackRecovery(MyConst::AttMagnification, 2);
 }
 
 void StiffCorpsAct::Fight() {

@@ -140,6 +140,14 @@ TEST_F(Attacks, TheCorpseRaisesAMonsterThatItKillsOnItsOwnSide) {
   EXPECT_TRUE(Env().LiveMonster_F.empty());
 }
 
+TEST_F(Attacks, AnEnemyCorpseStrikesWithHalfOfItsCardsDamage) {
+  StartBattle();
+  const Node& target = AddBystander(Lower(2, 0));
+  Post("HoppingCorpse");
+  RunFor(0.2f);
+  EXPECT_EQ(Lost(target), Share("HoppingCorpse", kFirst) * 5 / 2);
+}
+
 TEST_F(Attacks, ThePlayersCorpseRaisesOnlyWhileItsSideIsSmall) {
   for (const std::size_t side : {3u, 4u}) {
     StartBattle();
