@@ -143,6 +143,8 @@ class PathService::Graph {
     return nearest;
   }
 
+  [[nodiscard]] const std::vector<Link>& LinksOf(int place) const { return _links[place]; }
+
   /// A*. When the goal is cut off it has visited all that can be reached, and takes the place nearest to the goal.
   [[nodiscard]] Route Search(int start, int goal, const RouteLinks& links) const {
     std::array<int, kPlaces> cost;
@@ -257,6 +259,15 @@ void PathService::Request(Node& requester, Vec3 from, Vec3 to, const RouteLinks&
 Route PathService::Search(Vec3 from, Vec3 to, const RouteLinks& links) const {
   const int start = _graph->NearestWalkable(from);
   return start == kNowhere ? Route() : _graph->Search(start, _graph->NearestWalkable(to), links);
+}
+
+std::vector<Vec3> PathService::StepsFrom(Vec3 from, const RouteLinks& links) const {
+  std::vector<Vec3> steps;
+  if (!Walkable(from)) return steps;
+  for (const Link& link : _graph->LinksOf(PlaceAt(from))) {
+    if (Allows(links, link.way)) steps.push_back(CentreOf(link.to));
+  }
+  return steps;
 }
 
 bool PathService::Walkable(Vec3 point) const { return _graph->Walkable(PlaceAt(point)); }

@@ -65,6 +65,8 @@ class PathService {
   void Request(Node& requester, Vec3 from, Vec3 to, const RouteLinks& links, std::function<void(const Route&)> answer);
   /// The same search, at once.
   [[nodiscard]] Route Search(Vec3 from, Vec3 to, const RouteLinks& links) const;
+  /// The waypoints one step from `from`, closed or not.
+  [[nodiscard]] std::vector<Vec3> StepsFrom(Vec3 from, const RouteLinks& links) const;
   /// Whether a unit can stand on the cell and floor that `point` lies in.
   [[nodiscard]] bool Walkable(Vec3 point) const;
 

@@ -56,6 +56,7 @@ class MoveObject : public UnitBehaviour {
   [[nodiscard]] float BaseSpeed() const { return _originallymoveSpeed; }
   [[nodiscard]] bool Moving() const { return _moveing; }
   [[nodiscard]] bool IsDown() const { return _isDown; }
+  [[nodiscard]] bool IsBoss() const { return _IsBoss; }
 
   void ActionBegin_Boss(int id) override;
   void OnUnspawn() override;

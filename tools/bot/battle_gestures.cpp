@@ -25,8 +25,8 @@ Node& BattlePanel() {
 
 Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); }
 
-/// The screen point of a part of `cell` that nothing hides; of its centre when there is none.
-Vec2 VisiblePart(Vec3 cell) {
+/// The screen point of a part of `cell` that nothing hides.
+std::optional<Vec2> VisiblePart(Vec3 cell) {
   constexpr float kNearEdge = 0.85f;
   for (const float z : {0.f, -kNearEdge, kNearEdge}) {
     for (const float x : {0.f, -kNearEdge, kNearEdge}) {
@@ -35,7 +35,7 @@ Vec2 VisiblePart(Vec3 cell) {
       if (hit && PlacementRules::MoveTarget(*hit) == cell) return point;
     }
   }
-  return OnScreen(cell);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -71,26 +71,45 @@ Node* CardButton(int cardId) {
   return nullptr;
 }
 
-Vec2 TouchPointFor(Vec3 spot) { return VisiblePart(spot) - BattlePanel().GetInTree<FingerPoint>()->TipOffset(); }
+bool CanTouch(Vec3 cell) { return VisiblePart(cell).has_value(); }
+
+Vec2 TouchPointFor(Vec3 spot) {
+  return VisiblePart(spot).value_or(OnScreen(spot)) - BattlePanel().GetInTree<FingerPoint>()->TipOffset();
+}
 
 Node* BattleGestures::PlaceCard(int cardId, Vec3 spot, Vec3 facing) {
-  Node* card = Hold(cardId, spot) ? Drop() : nullptr;
+  return PickUp(cardId) ? PutDown(spot, facing) : nullptr;
+}
+
+Node* BattleGestures::PutDown(Vec3 spot, Vec3 facing) {
+  Carry(spot);
+  Node* card = Drop();
   if (BattleInput().GameState() == GameController::NewState::SetCardDir) Face(facing);
   return card;
 }
 
-bool BattleGestures::Hold(int cardId, Vec3 spot) {
+bool BattleGestures::PickUp(int cardId) {
   const Node* button = CardButton(cardId);
   if (button == nullptr) return false;
   _finger.Press(*button);
-  if (BattleInput().GameState() != GameController::NewState::CardReady) {
-    _finger.Release();
-    return false;
-  }
-  // In one move, or the ghost would stay on some cell along the way when `spot` is refused.
-  _finger.MoveTo(TouchPointFor(spot), 1);
+  if (BattleInput().GameState() == GameController::NewState::CardReady) return true;
+  _finger.Release();
+  return false;
+}
+
+void BattleGestures::PutBack(int cardId) {
+  _finger.Release();
+  _finger.Tap(*CardButton(cardId));
+}
+
+bool BattleGestures::Hold(int cardId, Vec3 spot) {
+  if (!PickUp(cardId)) return false;
+  Carry(spot);
   return true;
 }
+
+// In one move, or the ghost would stay on some cell along the way when `spot` is refused.
+void BattleGestures::Carry(Vec3 spot) { _finger.MoveTo(TouchPointFor(spot), 1); }
 
 Node* BattleGestures::Drop() {
   Node* placed = nullptr;

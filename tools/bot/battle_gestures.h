@@ -25,6 +25,8 @@ void JumpIntoBattle(const LevelChoice& choice, const Deck& deck = {});
 Node& BattleControl(std::string_view path);
 /// The button that holds a card, if one does.
 Node* CardButton(int cardId);
+/// Whether some part of an empty cell shows to the camera.
+bool CanTouch(Vec3 cell);
 /// Where to touch so that the finger pointer's tip aims at `spot`; for a half-hidden cell, at a part that shows.
 Vec2 TouchPointFor(Vec3 spot);
 
@@ -42,6 +44,10 @@ class BattleGestures {
   bool Hold(int cardId, Vec3 spot);
   Node* Drop();
   void Face(Vec3 facing);
+  /// The same for a player who looks at the card before choosing its spot, and may think better of it.
+  bool PickUp(int cardId);
+  Node* PutDown(Vec3 spot, Vec3 facing = kBack);
+  void PutBack(int cardId);
 
   /// Selects the archaeologists on those portraits, which count from 0.
   void Select(const std::vector<int>& slots);
@@ -51,6 +57,8 @@ class BattleGestures {
   [[nodiscard]] Finger& finger() { return _finger; }
 
  private:
+  void Carry(Vec3 spot);
+
   Finger _finger;
 };
 

@@ -4,13 +4,13 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/options.h"
 #include "bot/battle_gestures.h"
 #include "core/files.h"
 #include "dev/command.h"
+#include "dev/report.h"
 #include "engine/camera.h"
 #include "engine/paths.h"
 #include "engine/resources.h"
@@ -94,8 +94,6 @@ Vec2 Spot(const std::string& word) {
   }
   return word.find(',') != word.npos ? FlippedY(Numbers(word, 2)) : ScreenPositionOf(Require(word));
 }
-
-void Report(const nlohmann::ordered_json& report) { fmt::print("{}\n", report.dump()); }
 
 void ListWidgets() {
   VisitWidgets([](Node& node, const Placement& placed) {

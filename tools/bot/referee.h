@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace tt {
+
+/// How a battle went.
+struct BattleRecord {
+  enum class Outcome { Won, Lost, Stalled };
+
+  /// A monster that was still on the board when the battle stalled.
+  struct Straggler {
+    std::string name;
+    Vec3 position{0};
+    int health = 0;
+  };
+
+  [[nodiscard]] const char* OutcomeName() const;
+
+  Outcome outcome = Outcome::Stalled;
+  /// Those begun, and the level's.
+  int waves = 0;
+  int allWaves = 0;
+  double seconds = 0;
+  int standing = 0;
+  /// The squad's share of its full health at its worst.
+  float lowestHealth = 1;
+  int cardsPlaced = 0;
+  int goldPickedUp = 0;
+  /// Of where every unit was and how it fared, all through the battle.
+  std::uint64_t hash = 0;
+  std::vector<Straggler> stragglers;
+};
+
+struct PlayOptions {
+  /// Of the autoplayer's whims.
+  std::uint64_t seed = 1;
+  /// It places nothing and gives no orders.
+  bool idle = false;
+  /// Runs the game on by one frame.
+  std::function<void()> frame;
+};
+
+/// Has the autoplayer play the battle that has just begun, until the level closes or the battle stalls: for 180 s no
+/// enemy is hurt, or for a quarter of an hour no wave begins.
+BattleRecord PlayBattle(const PlayOptions& options);
+
+}  // namespace tt
