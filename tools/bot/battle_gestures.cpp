@@ -11,6 +11,7 @@
 #include "battle/pointers.h"
 #include "core/card_data.h"
 #include "engine/camera.h"
+#include "ui/panel_manager.h"
 
 namespace tt {
 namespace {
@@ -50,6 +51,7 @@ void UseDeck(const Deck& deck) {
 }
 
 void JumpIntoBattle(const LevelChoice& choice, const Deck& deck) {
+  Panels().SetSelectLevelPanel(false);
   UseDeck(deck);
   EnvController& level = *EnvController::_Instance;
   level.SetPresentLevel(choice.level);
