@@ -56,7 +56,9 @@ void UIGrid::Unlock() {
 }
 
 void UIGrid::UpdateUpMark() const {
-  const auto wasShown = [](int card) { return FileManager::HasXML_Normal(MyConst::SaveKey(MyConst::CardHaveUp, card)); };
+  const auto wasShown = [](int card) {
+    return FileManager::HasXML_Normal(MyConst::SaveKey(MyConst::CardHaveUp, card));
+  };
   const std::vector<int> cards = Cards();
   if (wasShown(id)) return _UpImage->SetActive(std::ranges::any_of(cards, HasUnseenUpgrade));
   // What the card has when it is first shown is what later upgrades are compared with.

@@ -49,7 +49,8 @@ class Flourish final : public Behaviour {
 
   /// Degrees a second.
   Vec3 _spin{0};
-  // To and fro, once in `_period` seconds: degrees, a share of its size, and for a widget units and a share of its alpha.
+  // To and fro, once in `_period` seconds: degrees, a share of its size, and for a widget units and a share of its
+  // alpha.
   Vec3 _rock{0};
   float _throb = 0;
   Vec2 _bob{0};

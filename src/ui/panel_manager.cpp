@@ -31,7 +31,9 @@ void UIPanelManager::Start() {
   SetSelectLevelPanel(true);
 }
 
-void UIPanelManager::SetSelectLevelPanel(bool set) { Switch(*_selectLevelPanel, set, MyConst::UI_EnterSelectLevelPanel); }
+void UIPanelManager::SetSelectLevelPanel(bool set) {
+  Switch(*_selectLevelPanel, set, MyConst::UI_EnterSelectLevelPanel);
+}
 
 void UIPanelManager::SetMapMedalPanel(bool set) { Switch(*_mapMedalPanel, set, MyConst::UI_EnterMapMedalPanel); }
 

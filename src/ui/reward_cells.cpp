@@ -22,7 +22,8 @@ RewardDataGrid::RewardDataGrid(RewardCardData card) : _cardid(card.cardid) {
 
 // Stats count in hundredths.
 bool RewardDataGrid::Improves(Stat stat) const {
-  const int gain = RoundToInt(stat.value * 100) - RoundToInt(CardData::GetFloat(_cardid, stat.column).value_or(0) * 100);
+  const int gain =
+      RoundToInt(stat.value * 100) - RoundToInt(CardData::GetFloat(_cardid, stat.column).value_or(0) * 100);
   return stat.value > 0 && (IsCost(_cardid, stat.column) ? gain < 0 : gain > 0);
 }
 
