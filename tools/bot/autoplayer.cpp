@@ -13,9 +13,9 @@ using enum CardUse;
 using Member = Situation::Member;
 
 // In seconds.
-constexpr float kGlance = 0.4f;
-constexpr float kQuickestAction = 0.8f;
-constexpr float kSlowestAction = 1.4f;
+constexpr float kGlance = 0.6f;
+constexpr float kQuickestAction = 1.2f;
+constexpr float kSlowestAction = 2.2f;
 constexpr float kPatience = 14;
 constexpr float kHuntTime = 6;
 constexpr float kSpreadTime = 8;

@@ -19,6 +19,7 @@ constexpr float kOutskirts = 8;
 // In steps.
 constexpr int kLongestRetreat = 7;
 constexpr int kLongestErrand = 14;
+constexpr int kLongestStroll = 40;
 
 /// Shares of full health: below the first one backs away from any monster, and below the second runs no errands.
 constexpr float kHurt = 0.55f;
@@ -100,8 +101,9 @@ std::optional<Order> Marshal::Fetch(const Situation& now) const {
     if (member.share >= kFit && (runner == nullptr || member.speed > runner->speed)) runner = &member;
   }
   if (runner == nullptr || (runner->walking && wanted[runner->goal])) return std::nullopt;
+  const int longest = now.enemies.empty() ? kLongestStroll : kLongestErrand;
   return Best(*runner, now, [&](Site::Place place, const Site::Ways& ways) -> Score {
-    if (!wanted[place] || ways.steps[place] == 0 || ways.steps[place] > kLongestErrand) return std::nullopt;
+    if (!wanted[place] || ways.steps[place] == 0 || ways.steps[place] > longest) return std::nullopt;
     return DangerOnWay(place, ways, now) <= kTolerable ? Score(-ways.steps[place]) : std::nullopt;
   });
 }
