@@ -59,7 +59,7 @@ Road FemaleGhostAI::LowerRoad(Vec3 direction) const {
   if (!obstacle) return Road::Open;
   const Road road = RoadOf(*obstacle->node);
   if (IsRamp(road)) return RoadUp(*obstacle->node);
-  if (!_trace) return Road::Blocked;
+  if (!Chasing()) return Road::Blocked;
   if (road != Road::Wall) return SamePoint(direction, kBack) ? Road::ThroughWall2 : Road::Blocked;
   const std::optional<Hit> beyond = Probe(Board::kCell * direction + 0.8f * kUp, direction, Board::kCell);
   const bool strip = beyond && beyond->node->HasTag(MyConst::TagForbid) && SamePoint(direction, kForward);

@@ -13,6 +13,7 @@ constexpr float kShyDistance = 3;
 /// Beyond it, a circling flyer closes in.
 constexpr float kCirclingDistance = 10;
 constexpr float kHoldTime = 0.5f;
+constexpr int kStepsPerSwerve = 3;
 
 constexpr float kSwoopSpeed = 4;
 /// How fast it pitches into a swoop, and levels out again.
@@ -37,7 +38,6 @@ void FlyingBrain::OnUnspawn() {
   Base::OnUnspawn();
   Forget();
   _state = NewState::FreeWalk;
-  _chaseCount = 0;
 }
 
 void FlyingBrain::SetChaseTargetPos(Node* target) {
@@ -62,11 +62,24 @@ void FlyingBrain::Update() {
   if (KeepTrace()) PathfindingClosestArc();
   if (_moveing) return;
 
+  if (Baffled(node())) return PressOn();
   if (_state == NewState::Pathfinding) return Seek();
   if (_alert) return Engage();
   if (!_trace) return Cruise();
   OverTarget(node()) ? RotatingCheckAndMove() : Pursue();
 }
+
+// A step at random now and then takes it round cards, and brings it in from another side. Penned in, it
+// turns on the nearest.
+void FlyingBrain::PressOn() {
+  if (Random().Int(0, kStepsPerSwerve) == 0) return RotatingCheckAndMove();
+  if (_alert && NextToTarget(node()) && Random().Int(0, 2) == 0) return Hover(kWaitTime);
+  _targetLastPos = ClosestArc(node())->Position();
+  if (HasArrived()) TakeHeart();
+  Approach();
+}
+
+bool FlyingBrain::HasArrived() const { return LevelGap(node()) <= Board::kCell * Board::kCell; }
 
 void FlyingBrain::Cruise() {
   if (_rotateColdTime.Running() && SequenceSelectDir({node().Forward()})) return;
@@ -80,11 +93,11 @@ void FlyingBrain::Pursue() {
 }
 
 void FlyingBrain::Seek() {
-  if (LevelGap(node()) <= Board::kCell * Board::kCell) {
+  if (HasArrived()) {
     LogDebug("到达目标");
     PathfindingClosestArc();
   }
-  ChaseTarget();
+  Approach();
 }
 
 void FlyingBrain::ChaseTarget() {
@@ -94,6 +107,7 @@ void FlyingBrain::ChaseTarget() {
   } else if (!TakeAnyOf({-node().Right(), node().Right()}, node().Forward())) {
     SequenceSelectDir({-node().Forward()});
   }
+  if (!_moveing) Rotating(TowardTarget(node()));  // Boxed in, it has to shoot its way out.
 }
 
 void FlyingBrain::Escape() {
@@ -123,7 +137,10 @@ void MoveAI_6::Pursue() {
   if (SameFloor(node().Position(), _targetLastPos) || !beyondOwnFloor || !ChangeMove()) ChaseTarget();
 }
 
-void MoveAI_6::Seek() { _isDown&& ChangeCheck(node().Forward()) ? StartStep(Swoop()) : Base::Seek(); }
+void MoveAI_6::Approach() {
+  if (_isDown && ChangeCheck(node().Forward())) return StartStep(Swoop());
+  ChaseTarget();
+}
 
 bool MoveAI_6::ChangeMove() {
   const float angle = TargetBearing(node()).angle;

@@ -32,7 +32,7 @@ class FlyingBrain : public AirMove, public Pursuer {
   /// One step after a target that it sees or traces.
   virtual void Pursue();
   /// One step toward an archaeologist that it has not seen.
-  virtual void Seek();
+  virtual void Approach() { ChaseTarget(); }
   /// One step toward the remembered point.
   virtual void ChaseTarget();
   /// One step away from it.
@@ -43,6 +43,11 @@ class FlyingBrain : public AirMove, public Pursuer {
  private:
   void ChangeTargetPos();
   void PathfindingClosestArc();
+  void Seek();
+  /// The decision while it is baffled.
+  void PressOn();
+  /// Within one cell of the remembered point, measured level.
+  [[nodiscard]] bool HasArrived() const;
   void Cruise();
 
   NewState _state = NewState::FreeWalk;
@@ -65,7 +70,7 @@ class MoveAI_6 final : public FlyingBrain {
 
  private:
   void Pursue() override;
-  void Seek() override;
+  void Approach() override;
   /// Starts toward the other floor, if there is a way.
   bool ChangeMove();
   /// Whether it can reach the other floor in the next cell that way.

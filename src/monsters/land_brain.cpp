@@ -28,12 +28,12 @@ void LandBrain::Activate(const CardValues& card) {
 void LandBrain::OnUnspawn() {
   Base::OnUnspawn();
   _state = NewState::UnMove;
-  _CanPath = false;
+  _CanPath = _detour = false;
 }
 
 void LandBrain::SetChaseTargetPos(Node* target) {
   Base::SetChaseTargetPos(target);
-  if (_alert) _state = NewState::FreeWalk;
+  if (_alert && !_detour) _state = NewState::FreeWalk;
 }
 
 void LandBrain::ChangeTargetPos() {
@@ -42,10 +42,9 @@ void LandBrain::ChangeTargetPos() {
 
 void LandBrain::PathfindingClosestArc() {
   _state = NewState::UnMove;
-  Node* const closest = ClosestArc(node());
-  if (closest == nullptr) return SetRun(false);
-  _targetObject = closest;
+  _goal = ClosestArc(node());
   _CanPath = true;
+  if (!_goal) SetRun(false);
 }
 
 void LandBrain::Update() {
@@ -55,7 +54,9 @@ void LandBrain::Update() {
 }
 
 void LandBrain::Decide() {
-  if (_CanPath && _state != NewState::FreeWalk && _targetObject) AskForRoute();
+  if (Baffled(node()) != _detour) ToggleDetour();
+  if (_CanPath && _state != NewState::FreeWalk && _goal) AskForRoute();
+  if (_moveing) return;
   if (_state == NewState::FreeWalk) {
     WalkFreely();
   } else if (_state == NewState::Pathfinding) {
@@ -63,9 +64,23 @@ void LandBrain::Decide() {
   }
 }
 
+void LandBrain::ToggleDetour() {
+  _detour = !_detour;
+  if (_detour) return PathfindingClosestArc();
+  if (_trace) _state = NewState::FreeWalk;
+}
+
+void LandBrain::EndDetour() {
+  TakeHeart();
+  Rotating(_route.back() - node().Position());
+  Stand();
+}
+
 void LandBrain::WalkFreely() {
   if (_alert) return Engage();
   _trace && !OverTarget(node()) ? ChaseTarget() : Roam();
+  // With no trace to run out, nothing else would end an enemy's wandering.
+  if (!_trace && IsEnemy(node())) PathfindingClosestArc();
 }
 
 bool LandBrain::StopBesideTarget() {
@@ -84,11 +99,12 @@ RouteLinks LandBrain::Links() const {
 
 void LandBrain::AskForRoute() {
   _CanPath = false;
-  const Vec3 goal = _targetObject->Position();
+  const Vec3 goal = _goal->Position();
   if (StandsOn(goal)) {
     LogDebug("原点");
+    TakeHeart();
     _state = NewState::FreeWalk;
-    return;
+    return Stand();  // For as long as its finder needs to look round.
   }
   _state = NewState::UnMove;
   RouteLinks links = Links();
@@ -119,9 +135,10 @@ void LandBrain::RouteStale() {
 }
 
 void LandBrain::FollowRoute() {
+  if (_detour && currentWaypoint + 1 >= _route.size()) return EndDetour();
   if (currentWaypoint >= _route.size()) {
     LogDebug("到达位置");
-    if (_route.size() == 1) Stand();  // It can get no nearer.
+    if (_route.size() == 1) Roam();  // No link leads any nearer from here.
     return PathfindingClosestArc();
   }
   if (!StandsOn(_route[currentWaypoint - 1])) return PathfindingClosestArc();

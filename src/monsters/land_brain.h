@@ -19,7 +19,6 @@ class LandBrain : public LandMonster {
     FreeWalk,     // Chasing, tracing or wandering.
   };
 
-  [[nodiscard]] NewState State() const { return _state; }
   void SetChaseTargetPos(Node* target) override;
 
   void OnCreate() override;
@@ -30,6 +29,8 @@ class LandBrain : public LandMonster {
   explicit LandBrain(float traceTime = kUsualTraceTime) : LandMonster(traceTime) {}
 
   void Activate(const CardValues& card) override;
+
+  [[nodiscard]] bool Chasing() const override { return _trace && _state == NewState::FreeWalk; }
 
   /// Runs whenever no step or pause does.
   virtual void Decide();
@@ -55,18 +56,25 @@ class LandBrain : public LandMonster {
 
  private:
   void ChangeTargetPos();
+  void ToggleDetour();
+  /// It has come within a step of the archaeologist, and turns on it.
+  void EndDetour();
   void AskForRoute();
   void OnPathComplete(const Route& route);
   void FollowRoute();
   void WalkFreely();
   [[nodiscard]] bool StandsOn(Vec3 point) const;
 
+  /// The archaeologist that it has set out for.
+  NodeRef _goal;
   Route _route;
   std::size_t currentWaypoint = 0;
   /// A route is to be asked for.
   bool _CanPath = false;
   /// Probes in a row that have found terrain in the way to this waypoint.
   int _blockedCount = 0;
+  /// It keeps to its route because it is baffled.
+  bool _detour = false;
 };
 
 }  // namespace tt

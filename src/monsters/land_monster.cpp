@@ -79,7 +79,7 @@ Road LandMonster::RoadOverEdge(Vec3 direction) const {
 }
 
 bool LandMonster::WouldJump(Vec3 direction, int cells) const {
-  if (!_canJump || !_trace || !(_leapsFreely || _targetLastPos.y > 0)) return false;
+  if (!_canJump || !Chasing() || !(_leapsFreely || _targetLastPos.y > 0)) return false;
   const float length = static_cast<float>(cells) * Board::kCell;
   return SqrDistance(node().Position(), _targetLastPos) > length * length - 1 &&
          IsScenery(Probe(length * direction + 2.f * kUp, kDown, 2.1f));

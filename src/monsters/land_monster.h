@@ -24,6 +24,8 @@ class LandMonster : public LandMove, public Pursuer {
   [[nodiscard]] Road UpperRoad(Vec3 direction) const override;
   /// What a card in the next cell is to it.
   [[nodiscard]] virtual Road CardAhead() const;
+  /// Whether it is after a target by sight. Gap jumps and glides are for the chase alone.
+  [[nodiscard]] virtual bool Chasing() const { return _trace; }
   /// The road up a wall from behind its strip.
   [[nodiscard]] Road RoadUpStrip(Vec3 direction) const;
   /// The cell, on its floor, to which that road leads.

@@ -2,8 +2,16 @@
 
 #include "battle/env_controller.h"
 #include "engine/log.h"
+#include "units/hp.h"
+#include "units/sides.h"
 
 namespace tt {
+namespace {
+
+/// Seconds: time enough for the slowest monster to cross its field of view and strike.
+constexpr float kPatience = 10;
+
+}  // namespace
 
 Node* Pursuer::ClosestArc(const Node& body) {
   const std::vector<Node*>& standing = EnvController::_Instance->_SoberArchaeologists;
@@ -21,18 +29,32 @@ void Pursuer::Sight(Node* target) {
   if (!_alert) return;
   _trace = true;
   _chaseCount = 0;
+  _targetHP = target->Get<HP>();
+  _targetHealth = _targetHP != nullptr ? _targetHP->NowHP() : 0;
   RenewTrace();
 }
 
 bool Pursuer::KeepTrace() {
-  if (!_alert) {
-    if (!_trace || !_traceColdTime.Tick()) return false;
-    Forget();
-    return true;
+  if (!_trace) return false;
+  _fruitlessTime += DeltaTime();
+  if (_alert) {
+    WatchForBlood();
+    _alert = static_cast<bool>(_targetObject);
+    if (_alert) RenewTrace();
+  } else if (_traceColdTime.Tick()) {
+    _trace = false;
   }
-  _alert = static_cast<bool>(_targetObject);
-  if (_alert) RenewTrace();
-  return false;
+  return !_trace;
+}
+
+void Pursuer::WatchForBlood() {
+  const int health = _targetObject && _targetHP != nullptr ? _targetHP->NowHP() : 0;
+  if (health < _targetHealth) TakeHeart();
+  _targetHealth = health;
+}
+
+bool Pursuer::Baffled(const Node& body) const {
+  return _fruitlessTime > kPatience && IsEnemy(body) && !EnvController::_Instance->_SoberArchaeologists.empty();
 }
 
 void Pursuer::RenewTrace() {
@@ -43,6 +65,8 @@ void Pursuer::RenewTrace() {
 void Pursuer::Forget() {
   _targetObject = {};
   _alert = _trace = false;
+  _chaseCount = 0;
+  TakeHeart();
 }
 
 Bearing Pursuer::TargetBearing(const Node& body) const {

@@ -8,6 +8,8 @@
 
 namespace tt {
 
+class HP;
+
 /// What every monster's brain knows of its quarry: it is alert while it sees it, and traces it for a while after.
 class Pursuer {
  protected:
@@ -29,7 +31,14 @@ class Pursuer {
   void Sight(Node* target);
   /// Keeps the trace up for one step. True in the step in which it runs out.
   bool KeepTrace();
+  /// Forgets everything, for the pool.
   void Forget();
+
+  /// Whether an enemy has been after targets for long without seeing one hurt. Steering by sight can go round in
+  /// circles, and a clear view is not always a clear shot; so it gives up, and makes for the nearest archaeologist
+  /// whatever it sees, until it draws blood or gets there.
+  [[nodiscard]] bool Baffled(const Node& body) const;
+  void TakeHeart() { _fruitlessTime = 0; }
 
   // These go by `_targetLastPos`.
 
@@ -51,7 +60,6 @@ class Pursuer {
   /// a chase prefers turning back to the far side.
   [[nodiscard]] Directions ChaseOrder(const Node& body) const;
 
-  /// What it sees, or the archaeologist that it has set out for.
   NodeRef _targetObject;
   Vec3 _targetLastPos{0};
   bool _alert = false;
@@ -64,6 +72,12 @@ class Pursuer {
 
  private:
   void RenewTrace();
+  void WatchForBlood();
+
+  float _fruitlessTime = 0;
+  /// Of the target, and what they stood at in the last step.
+  const HP* _targetHP = nullptr;
+  int _targetHealth = 0;
 };
 
 }  // namespace tt

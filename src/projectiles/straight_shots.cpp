@@ -22,6 +22,7 @@ void StraightShot::Impact(const Hit& hit) {
 }
 
 bool StraightShot::Passes(const Node& crossed) const {
+  if (_shot.shooter == &crossed) return true;  // Thrown over its shoulder.
   return LayerMaskManager::_Env_1.Has(crossed.GetLayer()) && Distance(node().Position(), _StartPos) < kLaunchClearance;
 }
 

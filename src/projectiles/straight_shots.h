@@ -18,7 +18,7 @@ class StraightShot : public Bullet {
   void Fly() override;
   /// By default it strikes what it crossed, and bursts.
   virtual void Impact(const Hit& hit);
-  /// Whether it flies on through that. By default, through the scenery that it was fired from.
+  /// Whether it flies on through that. By default, through its shooter and the scenery that it was fired from.
   [[nodiscard]] virtual bool Passes(const Node& crossed) const;
 };
 

@@ -26,7 +26,7 @@ class BrainTest : public BattleTest {
 
   /// An obstructing card that does nothing.
   static Node& AddBarricade(Vec3 cell) {
-    Node& object = Make("{extends: bases/BlockingCard}");
+    Node& object = *ObjectPool::Spawn("PlainBarricade", "CardObject/");
     object.SetPosition(cell);
     PlaceableCard& card = *object.Get<PlaceableCard>();
     card.SetPosBegin(kBarricadeId);
@@ -39,6 +39,9 @@ class BrainTest : public BattleTest {
   static bool Rests(const Node& unit) { return !unit.Get<MoveObject>()->Moving(); }
 
   static constexpr int kBarricadeId = 1;
+
+ private:
+  ProvidedAsset _barricade{"CardObject/PlainBarricade.yaml", "extends: bases/BlockingCard"};
 };
 
 }  // namespace tt

@@ -7,8 +7,10 @@
 #include "engine/describe.h"
 #include "engine/model_view.h"
 #include "monsters/brain_weapon.h"
+#include "monsters/fission_flower.h"
 #include "monsters/walkers.h"
 #include "projectiles/mines.h"
+#include "units/harm.h"
 
 namespace tt {
 
@@ -208,6 +210,77 @@ TEST_F(Brains, WalledOutAnEnemyWaitsAtTheBarricade) {
   EXPECT_EQ(enemy.Forward(), kRight);
   gate.SetActive(false);
   EXPECT_TRUE(Reaches(enemy, Lower(16, 14), 3));
+}
+
+TEST_F(Brains, AChaseThatLeadsNowhereGivesWayToARoute) {
+  for (const char* brain : {"LandMonsterAI_1", "LandMonsterAI_5"}) {
+    SCOPED_TRACE(brain);
+    StartBattle(". . . . # # # # # # < . .");
+    const Node& monster = AddBrain(brain, Lower(-6, 0));
+    Show(monster, &AddQuarry(Upper(-4, 0)));
+    EXPECT_FALSE(Reaches(monster, Upper(-2, 0), 10));
+    EXPECT_TRUE(Reaches(monster, Upper(-2, 0)));
+    RunFor(3);
+    EXPECT_EQ(monster.Position(), Upper(-2, 0));
+    EXPECT_EQ(monster.Forward(), kLeft);
+  }
+}
+
+TEST_F(Brains, AShooterHoldsItsGroundForAsLongAsItDrawsBlood) {
+  for (const char* brain : {"LandMonsterAI_5", "MoveAI_13"}) {
+    SCOPED_TRACE(brain);
+    StartBattle();
+    Node& quarry = AddQuarry(Lower(10, 0));
+    const Node& monster = AddBrain(brain, Lower(0, 0));
+    Show(monster, &quarry);
+    RunFor(1);
+    for (int shot = 0; shot < 4; ++shot) {
+      EXPECT_EQ(Steps(monster, 1, 8), Cells{});
+      Hurt(quarry, 1);
+    }
+    EXPECT_NE(Steps(monster, 1, 12), Cells{});
+  }
+}
+
+TEST_F(Brains, AnEnemyThatFindsItselfOnItsQuarrysCellDoesNotWanderForGood) {
+  StartBattle();
+  Node& quarry = AddQuarry(Lower(0, 0));
+  const Node& monster = AddBrain("LandMonsterAI_1", Lower(0, 0));
+  RunFor(0.1f);
+  quarry.SetPosition(Lower(16, 14));
+  EXPECT_TRUE(Reaches(monster, Lower(16, 14), 12));
+}
+
+TEST_F(Brains, SeedlingsAreCappedOnEachSideAndCountOnlyOnceAwake) {
+  constexpr int kFlower = 145;
+  for (const auto& [side, cap] : {std::pair{MyConst::TagFriendlyForces, 4}, std::pair{MyConst::TagEnemy, 20}}) {
+    StartBattle();
+    const bool friendly = side == MyConst::TagFriendlyForces;
+    int& count = friendly ? Env()._FissionCount_F : Env()._FissionCount_E;
+    const auto sow = [&] {
+      Node& flower = friendly ? SpawnAlly(kFlower, Lower(0, 0)) : SpawnEnemy(kFlower, Lower(0, 0));
+      RunFor(0.1f);
+      ObjectPool::Unspawn(flower);
+      auto seedlings = (friendly ? Env()._FriendlyMonster : Env().EnvMonsterParent)->GetAllInTree<FissionFlowerChild>();
+      return !seedlings.empty() && seedlings.front()->Live() ? &seedlings.front()->node() : nullptr;
+    };
+    count = cap;
+    EXPECT_EQ(sow(), nullptr);
+    count = cap - 1;
+    ObjectPool::Unspawn(sow());
+    EXPECT_EQ(count, cap - 1);
+
+    Node* const seedling = sow();
+    ASSERT_NE(seedling, nullptr);
+    RunFor(5);
+    EXPECT_FALSE(seedling->Get<Body>()->Enabled());
+    RunFor(0.5f);
+    EXPECT_TRUE(seedling->Get<Body>()->Enabled());
+    EXPECT_EQ(count, cap);
+    EXPECT_EQ(friendly ? Env().LiveMonster_F : Env().LiveMonster_E, std::vector{seedling});
+    ObjectPool::Unspawn(seedling);
+    EXPECT_EQ(count, cap - 1);
+  }
 }
 
 TEST_F(Brains, GapsAreJumpedAfterAFarTargetAndNeverOffTheBoard) {
