@@ -391,12 +391,7 @@ TEST_F(Brains, AFlyerThatArrivesOverAnEmptyCellLooksAgain) {
 
 TEST_F(Brains, TheTestWalkerStepsOnItsKeyAlone) {
   StartBattle();
-  Node& rig = Make(R"(
-children:
-  Target: {position: [8, -1, 0]}
-  Walker: {position: [0, -1, 0], behaviours: {textAI: {t: Target}}}
-)");
-  const Node& walker = *rig.Find("Walker");
+  const Node& walker = *Make("extends: Prefabs/TestWalker").Find("Walker");
   TheWorld().input().PressKey('n');
   EXPECT_EQ(Steps(walker, 1, 1), Cells{});
   TheWorld().input().PressKey('m');
