@@ -21,7 +21,8 @@ class Finger {
   };
 
   /// Give each finger its own contact, or `Input::kMouse`. `frame` runs the game on; by default, one step.
-  explicit Finger(std::int64_t contact = 1, std::function<void()> frame = [] { TheWorld().Step(); })
+  explicit Finger(
+      std::int64_t contact = 1, std::function<void()> frame = [] { TheWorld().Step(); })
       : _contact(contact), _frame(std::move(frame)) {}
 
   void Press(Spot spot) {
@@ -38,6 +39,9 @@ class Finger {
     TheWorld().input().Release(_contact, _at);
     _frame();
   }
+
+  /// Lets a frame pass.
+  void Rest() { _frame(); }
 
   void Tap(Spot spot) {
     Press(spot);

@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "app/options.h"
-#include "bot/battle_gestures.h"
+#include "bot/screen_gestures.h"
+#include "core/file_manager.h"
 #include "core/files.h"
 #include "dev/command.h"
+#include "dev/drive_marks.h"
 #include "dev/report.h"
 #include "engine/camera.h"
 #include "engine/paths.h"
@@ -63,27 +65,6 @@ std::string PathOf(const Node& node) {
   return (node.Parent() != nullptr ? PathOf(*node.Parent()) + "/" : "") + node.GetName().Text();
 }
 
-/// The first active node whose path ends in the last step, and has the others before it.
-Node* FindActive(const Node& under, std::span<const std::string> steps) {
-  for (const auto& child : under.Children()) {
-    if (!child->ActiveSelf()) continue;
-    const bool named = child->GetName().Text() == steps.front();
-    if (named && steps.size() == 1) return child.get();
-    if (Node* found = FindActive(*child, steps.subspan(named ? 1 : 0))) return found;
-  }
-  return nullptr;
-}
-
-Node* FindActive(const std::string& path) {
-  const Words steps = Split(path, '/');
-  return steps.empty() ? nullptr : FindActive(TheWorld().Root(), steps);
-}
-
-Node& Require(const std::string& path) {
-  if (Node* node = FindActive(path)) return *node;
-  throw std::runtime_error("nothing named '" + path + "' is showing");
-}
-
 Vec2 FlippedY(Vec2 point) { return {point.x, TheWorld().ScreenSize().y - point.y}; }
 
 Vec2 Spot(const std::string& word) {
@@ -92,7 +73,16 @@ Vec2 Spot(const std::string& word) {
     const Vec3 cell = Numbers(word.substr(word.find(':') + 1), 2);
     return Camera::Main()->WorldToScreenPoint({cell.x, upper ? Board::kUpperY : Board::kLowerY, cell.y});
   }
-  return word.find(',') != word.npos ? FlippedY(Numbers(word, 2)) : ScreenPositionOf(Require(word));
+  return word.find(',') != word.npos ? FlippedY(Numbers(word, 2)) : ScreenPositionOf(RequireShowing(word));
+}
+
+/// The box that holds two spots, and the whole of each that is a widget.
+Rect Around(const std::string& first, const std::string& last) {
+  const auto boxOf = [](const std::string& word) {
+    const Node* widget = FindShowing(word);
+    return widget != nullptr ? PlacementOf(*widget).ScreenRect() : Rect{Spot(word), Spot(word)};
+  };
+  return {glm::min(boxOf(first).min, boxOf(last).min), glm::max(boxOf(first).max, boxOf(last).max)};
 }
 
 void ListWidgets() {
@@ -127,10 +117,14 @@ class Driver {
     if (is("size", 2)) return _world.SetScreenSize({Number(words[1]), Number(words[2])});
     if (is("scene", 1)) return _world.LoadScene(words[1]);
     if (is("spawn", 2, 1)) return Spawn(words[1], Numbers(words[2], 3), numberOr(3, 0));
-    if (is("send", 2, 1)) return Require(words[1]).Send(Name(words[2]), RoundToInt(numberOr(3, 0)));
+    if (is("send", 2, 1)) return RequireShowing(words[1]).Send(Name(words[2]), RoundToInt(numberOr(3, 0)));
     if (is("battle", 1, 3)) return Battle(words);
     if (is("place", 2, 1)) return Place(RoundToInt(Number(words[1])), Numbers(words[2], 3), numberOr(3, 180));
     if (is("order", 2)) return Order(Integers(words[1]), Numbers(words[2], 3));
+    if (is("save", 2)) return FileManager::WriteInXML_Normal(words[1], words[2]);
+    if (is("ring", 1, 1)) return _marks.Ring(Around(words[1], words.back()));
+    if (is("arrow", 2)) return _marks.Arrow(Spot(words[1]), Spot(words[2]));
+    if (is("hand", 1)) return _marks.Hand(Spot(words[1]));
     if (is("widgets", 0)) return ListWidgets();
     if (is("time", 1)) return Time(std::max(RoundToInt(Number(words[1])), 1));
     throw std::runtime_error("there is no such command; see tools/dev/drive.h");
@@ -145,9 +139,9 @@ class Driver {
   }
 
   void Await(const std::string& path, float seconds) {
-    for (const double end = _world.RealTime() + seconds; FindActive(path) == nullptr && _world.RealTime() < end;)
+    for (const double end = _world.RealTime() + seconds; FindShowing(path) == nullptr && _world.RealTime() < end;)
       Run(1);
-    Require(path);
+    RequireShowing(path);
   }
 
   void Press(Vec2 point) {
@@ -208,6 +202,7 @@ class Driver {
 
   void Shoot(const std::string& file) {
     SavePng(_renderer.Capture(_world), file);
+    _marks.Clear();
     Report({{"shot", file}, {"draw_calls", _renderer.Counts().calls}, {"triangles", _renderer.Counts().triangles}});
   }
 
@@ -222,7 +217,8 @@ class Driver {
       _renderer.Pace(spent);
       if (frame >= 0) seconds += spent;
     }
-    Report({{"frame_ms", 1000 * seconds / static_cast<float>(frames)}, {"filtered", _renderer.Smoothes() == Smoothing::Filter},
+    Report({{"frame_ms", 1000 * seconds / static_cast<float>(frames)},
+            {"filtered", _renderer.Smoothes() == Smoothing::Filter},
             {"draw_calls", _renderer.Counts().calls},
             {"triangles", _renderer.Counts().triangles}});
   }
@@ -230,6 +226,7 @@ class Driver {
   Renderer& _renderer;
   World& _world = TheWorld();
   Vec2 _finger{0};
+  Marks _marks;
   BattleGestures _player{Finger(kFinger, [this] { Run(1); })};
 };
 

@@ -6,10 +6,12 @@
 //   until WIDGET [SECONDS]       waits for it to show, and fails after 30 s or the time given
 //   tap SPOT                     drag SPOT SPOT                key
 //   press SPOT                   move SPOT                     release
-//   shot FILE.png                size WIDTH HEIGHT
+//   shot FILE.png|jpg             size WIDTH HEIGHT
 //   scene NAME                   spawn TEMPLATE X,Y,Z [YAW]    send NODE MESSAGE [NUMBER]
 //   battle LEVEL [WEAPONS [SQUAD [MONSTER]]]   jumps into a level; the deck is lists of card ids, such as 51,52,53
 //   place CARD X,Y,Z [YAW]       order PORTRAITS X,Y,Z         both by touch; portraits count from 0
+//   save KEY VALUE               writes a value of the save's "Normal" page, such as AllGold
+//   ring SPOT [SPOT]             arrow SPOT SPOT               hand SPOT       these mark the next shot
 //   widgets                      reports each widget that the pointer can reach
 //   time FRAMES                  draws that many frames, and reports their cost
 //
