@@ -6,9 +6,10 @@
 #include "battle/energy_value.h"
 #include "battle/env_controller.h"
 #include "battle/game_controller.h"
+#include "bot/battle_gestures.h"
+#include "bot/staging.h"
 #include "core/my_const.h"
 #include "engine/paths.h"
-#include "bot/battle_gestures.h"
 #include "support/game_test.h"
 #include "support/test_map.h"
 
@@ -32,20 +33,9 @@ class BattleTest : public GameTest {
   void StartBattle(std::string_view mapText = ".", int level = 1);
   /// A level as the player gets it: its own map unless a text is given, the squad, the countdown and the waves.
   void StartLevel(const LevelChoice& choice = {}, const Deck& deck = {}, std::string_view mapText = "");
-  /// Ends the preparation of `StartLevel`, and lets no wave come.
-  static void HoldWaves();
 
-  // These put a unit on the board and activate it, whatever the rules of placing say. Each throws when the card has
-  // no template. `facing` is a level direction.
-
-  /// It takes the next portrait, and its skill the button beside it.
+  /// It takes the next portrait, and its skill the button beside it. Other units are put in by bot/staging.h.
   static Node& AddArchaeologist(int id, Vec3 cell, Vec3 facing = kBack);
-  /// A weapon, a skill, or a monster as the player's monster card.
-  static Node& PutCard(int id, Vec3 spot, Vec3 facing = kBack);
-  static Node& SpawnEnemy(int id, Vec3 cell, Vec3 facing = kBack);
-  static Node& SpawnBoss(int id, Vec3 cell, Vec3 facing = kBack);
-  /// A plain monster on the player's side, with the card's own values.
-  static Node& SpawnAlly(int id, Vec3 cell, Vec3 facing = kBack);
 
   // These go through touches.
 
@@ -61,8 +51,6 @@ class BattleTest : public GameTest {
   BattleGestures _player;
 
  private:
-  static Node& SpawnMonster(int id, Vec3 cell, Vec3 facing, Name side, Name activation);
-
   std::optional<ScopedMap> _map;
 };
 

@@ -108,6 +108,13 @@ void GiveCard(int id, float progress) {
   });
 }
 
+void MakeSquadImmortal() {
+  constexpr int kImmortalHealth = 1'000'000;
+  for (const int id : CardData::Ids()) {
+    if (CardData::IsArcId(id)) CardData::SetCardData(id, MyConst::CardData_HP, kImmortalHealth);
+  }
+}
+
 Deck ChooseDeck() {
   Deck deck{.weapons = {}, .squad = Owned(CardData::IsArcId)};
   deck.squad.resize(Battlefield::kSquadSize);

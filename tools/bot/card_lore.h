@@ -47,6 +47,8 @@ struct CardLore {
 float CardProgress(int id);
 /// Writes into the save that the card is owned, with its stats that far along.
 void GiveCard(int id, float progress);
+/// Writes into the save that every archaeologist has more hit points than any battle takes.
+void MakeSquadImmortal();
 
 /// The deck that the player would take from the cards now owned: the best few guns, and something for every need.
 Deck ChooseDeck();

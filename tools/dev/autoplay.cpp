@@ -19,7 +19,6 @@ namespace {
 using Cards = AutoplayJob::Cards;
 
 constexpr int kGrades = 9;
-constexpr int kImmortalHealth = 1'000'000;
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
@@ -36,8 +35,8 @@ Deck Equip(const AutoplayJob& job) {
     // Monster cards are caught and not drawn, so only the best deck counts on having one.
     const bool owned = CardData::IsMonsterId(id) ? job.cards == Cards::Best : grade > 0;
     if (owned || job.monster == id) GiveCard(id, grade / kGrades);
-    if (job.immortal && CardData::IsArcId(id)) CardData::SetCardData(id, MyConst::CardData_HP, kImmortalHealth);
   }
+  if (job.immortal) MakeSquadImmortal();
   Deck deck = ChooseDeck();
   if (!job.weapons.empty()) deck.weapons = job.weapons;
   if (!job.squad.empty()) deck.squad = job.squad;
@@ -112,7 +111,8 @@ void AddLevelOptions(CLI::App& app, LevelChoice& level) {
 }
 
 void AddDeckOptions(CLI::App& app, AutoplayJob& job) {
-  const std::map<std::string, Cards> decks{{"starter", Cards::Starter}, {"earned", Cards::Earned}, {"best", Cards::Best}};
+  const std::map<std::string, Cards> decks{
+      {"starter", Cards::Starter}, {"earned", Cards::Earned}, {"best", Cards::Best}};
   app.add_option("--deck", job.cards)->transform(CLI::CheckedTransformer(decks).description("starter|earned|best"));
   app.add_option("--grade", job.grade, "Of all the cards, from 0 for new to 9 for gold")->check(CLI::Range(0, kGrades));
   app.add_option("--weapons", job.weapons, "Card ids")->delimiter(',')->expected(1, 8);
