@@ -60,6 +60,8 @@ void Read(const Value& value, Sprays& sprays);
 ///     - {shape: flash, size: [1.5, 3], color: ffd060, life: 0.15, glow: 0.5}
 ///     - {shape: smoke, count: 8, speed: [2, 5], drag: 4, size: [0.6, 1.4], color: [ffc040, e05020, 504840]}
 ///     - {shape: spark, count: 10, speed: [5, 9], spread: 70, gravity: 20, size: 0.15, color: ffb030}
+///
+/// Its material's tint colours every spray, so that one white effect can be the base of several.
 class Particles final : public View {
   TT_BEHAVIOUR(Particles, View);
 

@@ -67,7 +67,9 @@ void ParticleField::Emit(const Particles& emitter) {
 
 void ParticleField::Bear(const Particles& emitter, const Spray& spray, const Pose& frame, double birth) {
   if (_particles.size() >= kMostParticles) return;
-  Particle particle{{emitter.GetSprays(), &spray}, emitter.Current().id, emitter.node().GetLayer(), frame, emitter.Length(), birth};
+  Particle particle{
+      {emitter.GetSprays(), &spray}, emitter.Current().id, emitter.node().GetLayer(), frame, emitter.Length(), birth};
+  particle.tint = emitter.GetMaterial().Tint();
   particle.life = _random.Float(spray.life.x, spray.life.y);
   particle.origin = spray.offset + _random.InUnitSphere() * spray.radius;
   if (spray.along) particle.origin.z += Fraction(_random.Float(0, particle.length), frame.scale.z);
@@ -106,7 +108,7 @@ Quad ParticleField::QuadOf(const Particle& particle, const Eye& eye) const {
   const Quat roll = AngleAxis(particle.angle + particle.spin * seconds, kForward);
 
   Quad quad{.glow = spray.glow, .stamp = spray.shape};
-  quad.topColor = quad.bottomColor = ColorAt(spray, age);
+  quad.topColor = quad.bottomColor = ColorAt(spray, age) * particle.tint;
   // The sprays of one effect lie over each other in the order in which they are written.
   quad.rank = -Distance(eye.pose.position, frame.position);
   const auto lay = [&](Vec3 at, Quat turn) { quad.Span(at, turn * kRight * half, turn * kUp * half); };

@@ -37,6 +37,7 @@ class ParticleField {
     float length;
     double birth;
     float life;
+    Color tint{};
     /// In the frame's space.
     Vec3 origin;
     Vec3 velocity;

@@ -4,6 +4,7 @@
 #include "core/sound_controller.h"
 #include "engine/describe.h"
 #include "engine/world.h"
+#include "projectiles/shot_look.h"
 #include "units/harm.h"
 #include "units/sides.h"
 
@@ -14,8 +15,8 @@ TT_DESCRIBE(Bullet) {
   TT_FIELD(_atttackType);
   TT_FIELD(_canDeceleration);
   TT_FIELD(_spark);
+  TT_FIELD(SoundId);
   TT_FIELD(_soundClip);
-  TT_FIELD(_exhaust);
 }
 
 Bullet* Bullet::Load(const Pooled& kind, Vec3 position, Quat rotation) {
@@ -30,14 +31,10 @@ void Bullet::Fire(const Shot& shot) {
   _shot = shot;
   bulletSpeed = shot.speed.value_or(bulletSpeed);
   _StartPos = LastPos = node().Position();
-  SetFlying(true);
+  _isFly = true;
+  if (auto* look = node().Get<ShotLook>()) look->Show(shot.targetTag);
   LiveFor(lift);
   FireStart();
-}
-
-void Bullet::SetFlying(bool flying) {
-  _isFly = flying;
-  if (_exhaust != nullptr) _exhaust->SetActive(flying);
 }
 
 void Bullet::Update() {

@@ -41,7 +41,7 @@ class Bullet : public ReusableObject {
   static void Launch(const Pooled& kind, Vec3 position, Quat rotation, const Shot& shot);
 
   void Fire(const Shot& shot);
-  void OnUnspawn() override { SetFlying(false); }
+  void OnUnspawn() override { _isFly = false; }
 
  protected:
   /// The slow grades of a hit that slows.
@@ -96,13 +96,11 @@ class Bullet : public ReusableObject {
 
  private:
   void Update() final;
-  void SetFlying(bool flying);
 
   float lift;
   int SoundId;
   Pooled _spark;
   SoundClip _soundClip;
-  Node* _exhaust = nullptr;  // Shown only in flight, and not while it waits on a launcher.
   double destroyTime = 0;  // On the game clock.
   bool _isFly = false;
 };

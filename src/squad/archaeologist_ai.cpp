@@ -50,6 +50,7 @@ void ArchaeologistAI::OnUnspawn() {
   if (_arcPlaceArea != nullptr) ObjectPool::Unspawn(std::exchange(_arcPlaceArea, nullptr)->node());
   _state = NewState::UnMove;
   _CanPath = _IsInjured = false;
+  _dazed.Detach();
   _targetObject = {};
   _FacingTargetTime.Clear();
   node().Get<Body>()->SetEnabled(true);
@@ -191,6 +192,7 @@ void ArchaeologistAI::Stupor() {
 void ArchaeologistAI::GoDown() {
   _IsInjured = _canMove = false;
   _MoveAinm->SetBool(kFallen, true);
+  _dazed.Attach(node());
   _arcPlaceArea->SetPos(node().Position());
 }
 

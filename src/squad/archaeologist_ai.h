@@ -54,6 +54,8 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
   ArcAttack* _kit = nullptr;
 
  private:
+  static inline const Pooled kDazed{"Dazed"};
+
   enum class NewState { UnMove, Pathfinding };
 
   void OnPathComplete(const Route& route, Vec3 start, Vec3 target);
@@ -79,6 +81,7 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
   /// It waits for its route or its rank, and neither walks nor turns.
   bool _CanPath = false;
   bool _IsInjured = false;
+  AttachedEffect _dazed{kDazed};
   Route _path;
   std::size_t _currentWaypoint = 0;
   Vec3 _nextPoint{0};

@@ -9,6 +9,8 @@
 namespace tt {
 namespace {
 
+const Pooled kSlowMark{"Slowed"};
+
 constexpr int kFullSlowGrade = 10;
 constexpr int kBossSlowGrade = 3;
 constexpr float kSlowSecondsPerGrade = 0.5f;
@@ -20,7 +22,7 @@ constexpr float kTurnSnap = 3;
 
 TT_DESCRIBE(MoveObject) {}
 
-MoveObject::MoveObject() : _moveTargetMask(LayerMaskManager::_EnvCheck) {}
+MoveObject::MoveObject() : _moveTargetMask(LayerMaskManager::_EnvCheck), _slowMark(kSlowMark) {}
 
 void MoveObject::Activate(const CardValues& card) {
   BeginMoving(card.Float(MyConst::CardData_MoveSpeed).value_or(_originallymoveSpeed));
@@ -36,7 +38,7 @@ void MoveObject::ActionBegin_Boss(int /*id*/) { _IsBoss = true; }
 
 void MoveObject::OnUnspawn() {
   _canMove = _moveing = _isStrengt = _IsBoss = false;
-  _DGrade = 0;
+  SetSlowGrade(0);
   MoveSpeedReturn();
 }
 
@@ -44,16 +46,21 @@ void MoveObject::ReduceMoveSpeed(int grade) {
   if (_isStrengt || !node().Active()) return;
   grade = std::min(grade, _IsBoss ? kBossSlowGrade : kFullSlowGrade);
   // A weaker slow leaves the speed of a stronger one, but cuts it to its own time.
-  _DGrade = std::max(_DGrade, grade);
+  SetSlowGrade(std::max(_DGrade, grade));
   ChangeSpeedFor(static_cast<float>(grade) * kSlowSecondsPerGrade,
                  static_cast<float>(kFullSlowGrade - _DGrade) / kFullSlowGrade * _originallymoveSpeed);
 }
 
 void MoveObject::Strengthen(int seconds) {
   if (!node().Active()) return;
-  _DGrade = 0;
+  SetSlowGrade(0);
   _isStrengt = true;
   ChangeSpeedFor(static_cast<float>(seconds), _originallymoveSpeed + kBoost);
+}
+
+void MoveObject::SetSlowGrade(int grade) {
+  _DGrade = grade;
+  grade > 0 ? _slowMark.Attach(node()) : _slowMark.Detach();
 }
 
 void MoveObject::ChangeSpeedFor(float seconds, float speed) {
@@ -64,7 +71,7 @@ void MoveObject::ChangeSpeedFor(float seconds, float speed) {
 
 Routine MoveObject::RecoverSpeed() {
   co_await _speedTime.Elapse();
-  _DGrade = 0;
+  SetSlowGrade(0);
   _isStrengt = false;
   MoveSpeedReturn();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/countdown.h"
 #include "engine/physics.h"
+#include "units/attached_effect.h"
 #include "units/road.h"
 #include "units/unit_behaviour.h"
 
@@ -108,6 +109,7 @@ class MoveObject : public UnitBehaviour {
   LayerSet _moveTargetMask;
 
  private:
+  void SetSlowGrade(int grade);
   Routine RunStep(Routine legs);
   /// Moves toward `end`, and notes that this step's movement is spent.
   void Advance(Vec3 end, float speed);
@@ -124,6 +126,7 @@ class MoveObject : public UnitBehaviour {
   bool _isStrengt = false;
   Countdown _speedTime;  // Of the slow or the boost; the two never hold together.
   RoutineHandle _recovery;
+  AttachedEffect _slowMark;
   Countdown _pauseTime;
   RoutineHandle _pause;
   std::optional<std::uint64_t> _movedInStep;

@@ -6,14 +6,10 @@
 #include <ranges>
 
 #include "dev/gallery.h"
+#include "dev/turntable.h"
 #include "engine/animator.h"
-#include "engine/camera.h"
-#include "engine/lighting.h"
-#include "engine/mesh_view.h"
 #include "engine/model.h"
-#include "engine/model_view.h"
 #include "engine/resources.h"
-#include "engine/world.h"
 #include "platform/studio.h"
 
 namespace tt {
@@ -25,59 +21,7 @@ constexpr int kCard = 200;
 constexpr int kFrames = 6;
 constexpr int kStripsLeft = kCard + 2 * kLarge + kSmall;
 constexpr std::size_t kRowsOnSheet = 5;
-constexpr float kBattlePitch = 56;
-constexpr float kBattlePixelsPerUnit = 25;
-constexpr float kCameraDistance = 40;
 constexpr Color kParchment{0.93f, 0.85f, 0.68f};
-
-std::shared_ptr<const Mesh> ChequeredFloor() {
-  constexpr int kReach = 40;
-  MeshBuilder floor;
-  for (int x = -kReach; x <= kReach; x += 2) {
-    for (int z = -kReach; z <= kReach; z += 2) {
-      const Vec3 middle(x, 0, z);
-      const Vec3 corners[] = {middle + Vec3(-1, 0, -1), middle + Vec3(-1, 0, 1), middle + Vec3(1, 0, 1), middle + Vec3(1, 0, -1)};
-      floor.AddFace(corners, {(x + z) % 4 == 0 ? Color{0.76f, 0.66f, 0.48f} : Color{0.72f, 0.62f, 0.45f}});
-    }
-  }
-  return std::make_shared<const Mesh>(floor.Take());
-}
-
-/// A small world with a floor of cells, on which models stand for their pictures.
-class Turntable {
- public:
-  explicit Turntable(Renderer& renderer, float shadowReach = 6) : _renderer(renderer) {
-    static const std::shared_ptr<const Mesh> floor = ChequeredFloor();
-    Node& set = _world.Root().AddChild(Name("Set"));
-    set.Add<MeshView>().SetMesh(floor);
-    set.Add<Lighting>()._daylight = {.vignette = 0, .shadowReach = Vec2(shadowReach)};
-  }
-
-  Node& Stand(const Model& model, Vec3 place, float yaw) {
-    Node& node = _world.Root().AddChild(Name("Model"));
-    node.SetLocalPose({place, FromYaw(yaw)});
-    ModelView::AddTo(node, model);
-    return node;
-  }
-
-  void Run(float seconds) {
-    for (; seconds > 0; seconds -= World::kMaxStep) _world.Step(std::min(seconds, World::kMaxStep));
-  }
-
-  /// The picture is `unitsHigh` high where `target` lies.
-  Bitmap Shoot(Vec3 target, float pitch, float unitsHigh, Vec2 pixels) {
-    _camera.node().SetEuler({pitch, 0, 0});
-    _camera.node().SetPosition(target - _camera.node().Forward() * kCameraDistance);
-    _camera._fieldOfView = 2 * Degrees(std::atan(unitsHigh / 2 / kCameraDistance));
-    _world.SetScreenSize(pixels);
-    return _renderer.Capture(_world);
-  }
-
- private:
-  Renderer& _renderer;
-  World _world;
-  Camera& _camera = _world.Root().AddChild(Name("Camera")).Add<Camera>();
-};
 
 /// A model to show, and the path of its card picture.
 struct Entry {
@@ -138,12 +82,14 @@ int RowHeight(const GalleryJob& job) {
 void DrawRow(const GalleryJob& job, const Entry& entry, ScenePainter& studio, Sheet& sheet, int y) {
   const Bounds box = entry.model->Still().Extent();
   const Vec3 size = box.max - box.min;
-  sheet.Write(6, y, fmt::format("{}    {} triangles, {} bones, {:.1f} x {:.1f} x {:.1f}", entry.name,
-                                entry.model->mesh.TriangleCount(), entry.model->bones.size(), size.x, size.y, size.z));
+  sheet.Write(6, y,
+              fmt::format("{}    {} triangles, {} bones, {:.1f} x {:.1f} x {:.1f}", entry.name,
+                          entry.model->mesh.TriangleCount(), entry.model->bones.size(), size.x, size.y, size.z));
   y += Sheet::kLabelHeight;
   sheet.Fill(0, y, kCard, kLarge, kParchment);
   if (const auto picture = DrawPicture(studio, entry.picture, kCard - 20)) sheet.Paste(10, y + 4, *picture);
-  const std::string small = entry.picture.starts_with("Textures/UIArcCard/") ? "Textures/UIArcCard/SquareArc/" + entry.name : entry.picture;
+  const std::string small =
+      entry.picture.starts_with("Textures/UIArcCard/") ? "Textures/UIArcCard/SquareArc/" + entry.name : entry.picture;
   if (const auto picture = DrawPicture(studio, small, 72)) sheet.Paste(64, y + kCard - 14, *picture);
   DrawViews(job, entry, sheet, y);
   for (const std::string& clip : job.clips.empty() ? UsualClips(*entry.model) : job.clips) {
@@ -164,7 +110,8 @@ void DrawLineUp(const GalleryJob& job, const std::vector<Entry>& entries) {
   }
   table.Run(World::kMaxStep);
   const float height = static_cast<float>(rows + 1) * kGap;
-  job.Save(table.Shoot(kUp, kBattlePitch, height, Vec2((kColumns + 3) * kGap, height) * kBattlePixelsPerUnit), "line_up");
+  job.Save(table.Shoot(kUp, kBattlePitch, height, Vec2((kColumns + 3) * kGap, height) * kBattlePixelsPerUnit),
+           "line_up");
 }
 
 /// `folders` gives, for each folder of models, the prefix of their pictures.
@@ -179,7 +126,11 @@ void DrawModels(const GalleryJob& job, std::initializer_list<std::pair<std::stri
         const Bounds box = model.Still().Extent();
         const Vec3 size = box.max - box.min;
         const std::string name = path.substr(folder.size() + 1);
-        entries.push_back({name, prefix + name, &model, {0, (box.min.y + box.max.y) / 2, 0}, std::max({size.x, size.y, size.z, 0.1f})});
+        entries.push_back({name,
+                           prefix + name,
+                           &model,
+                           {0, (box.min.y + box.max.y) / 2, 0},
+                           std::max({size.x, size.y, size.z, 0.1f})});
       });
     }
   }
@@ -195,13 +146,17 @@ void DrawModels(const GalleryJob& job, std::initializer_list<std::pair<std::stri
 }
 
 const GalleryKind kCards("cards", [](const GalleryJob& job) {
-  DrawModels(job, {{"models/squad", "Textures/UIArcCard/"}, {"models/weapons", "Textures/UIWeaponCard/"}, {"models/skills", "Textures/UISkillCard/"}});
+  DrawModels(job, {{"models/squad", "Textures/UIArcCard/"},
+                   {"models/weapons", "Textures/UIWeaponCard/"},
+                   {"models/skills", "Textures/UISkillCard/"}});
 });
 const GalleryKind kMonsters("monsters", [](const GalleryJob& job) {
   DrawModels(job, {{"models/monsters", "Textures/UIMonsterCard/"}});
 });
 const GalleryKind kProps("props", [](const GalleryJob& job) {
-  DrawModels(job, {{"models/projectiles", "Textures/Models/projectiles/"}, {"models/pickups", "Textures/Models/pickups/"}, {"models/props", "Textures/Models/props/"}});
+  DrawModels(job, {{"models/projectiles", "Textures/Models/projectiles/"},
+                   {"models/pickups", "Textures/Models/pickups/"},
+                   {"models/props", "Textures/Models/props/"}});
 });
 
 }  // namespace
