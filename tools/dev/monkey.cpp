@@ -6,6 +6,7 @@
 
 #include "battle/env_controller.h"
 #include "battle/game_controller.h"
+#include "battle/placeable_card.h"
 #include "bot/lottery.h"
 #include "bot/watchdog.h"
 #include "core/file_manager.h"
@@ -16,6 +17,7 @@
 #include "dev/report.h"
 #include "platform/bitmaps.h"
 #include "platform/renderer.h"
+#include "platform/window.h"
 
 namespace tt {
 namespace {
