@@ -7,9 +7,13 @@
 #include "battle/env_controller.h"
 #include "battle/game_controller.h"
 #include "bot/battle_gestures.h"
+#include "bot/screen_gestures.h"
 #include "bot/watchdog.h"
 #include "engine/paths.h"
 #include "engine/widgets/layer.h"
+#include "ui/battle_slots.h"
+#include "ui/deck_screen.h"
+#include "ui/inventory_cells.h"
 #include "units/harm.h"
 #include "units/hp.h"
 
@@ -24,6 +28,8 @@ bool InBattle() {
   return level != nullptr && level->Fighting() && !level->IsPause();
 }
 
+bool InReach(const Node& widget) { return WidgetAt(ScreenPositionOf(widget)) == &widget; }
+
 std::string PathOf(const Node& node) {
   return (node.Parent() != nullptr ? PathOf(*node.Parent()) + "/" : "") + node.GetName().Text();
 }
@@ -35,10 +41,11 @@ Monkey::Monkey(std::uint64_t seed, std::function<void(float)> frame) : _random(s
 void Monkey::Act() {
   static constexpr Deed kDeeds[] = {
       {&Monkey::Wait, 10, 25},
-      {&Monkey::TapWidget, 50, 4},
-      {&Monkey::TapTwoWidgets, 10, 1},
+      {&Monkey::TapWidget, 35, 4},
+      {&Monkey::HeadForBattle, 20, 0},
+      {&Monkey::TapTwoWidgets, 8, 1},
       {&Monkey::TapAnywhere, 5, 5},
-      {&Monkey::DragBetweenWidgets, 15, 3},
+      {&Monkey::DragBetweenWidgets, 12, 3},
       {&Monkey::Swipe, 5, 3},
       {&Monkey::PlayCard, 0, 30},
       {&Monkey::GiveOrder, 0, 10},
@@ -145,6 +152,22 @@ void Monkey::TapTwoWidgets() {
   finger.Release();
 }
 
+// Chance alone empties the deck faster than it fills it.
+void Monkey::HeadForBattle() {
+  Node* deck = FindShowing("Deck");
+  if (const UIUseCardGrid* gap = deck != nullptr ? deck->Get<UIKnapsackManager>()->FirstGap() : nullptr) {
+    std::vector<UIGrid*> cards = deck->GetAllInTree<UIGrid>();
+    std::erase_if(cards, [gap](const UIGrid* card) {
+      return !card->IsFree() || !gap->Accepts(card->CardId()) || !InReach(card->node());
+    });
+    if (!cards.empty()) return AnyFinger().Drag(*_random.Pick(cards), *gap);
+  }
+  for (const char* way : {"Deck/Start", "MedalMap/Challenge", "LevelSelection/Play", "BattlePanel/Resume"}) {
+    if (const Node* button = FindShowing(way); button != nullptr && InReach(*button)) return AnyFinger().Tap(*button);
+  }
+  TapWidget();
+}
+
 void Monkey::TapAnywhere() { AnyFinger().Tap(AnyPoint()); }
 
 void Monkey::DragBetweenWidgets() {
@@ -203,7 +226,7 @@ void Monkey::Resize() {
   Frame();
 }
 
-// Only what a pickup, a card or a button of the game could do as well.
+// Only what a pickup, a blow or a button could do as well.
 void Monkey::Cheat() {
   using enum MyConst::AttackType;
   constexpr MyConst::AttackType kTypes[] = {Normal, Capture, Flame};
@@ -211,7 +234,8 @@ void Monkey::Cheat() {
   EnvController& level = *EnvController::_Instance;
   EnergyValue::_Instance->FullEnergy();
   if (Chance(2)) level.StartDirectlyButton();
-  for (Node* member : level._SoberArchaeologists) member->Get<HP>()->AddRatioHP(_random.Int(0, 100));
+  if (Chance(2)) _random.Pick(level._SoberArchaeologists)->Get<HP>()->AddRatioHP(100);
+  if (Chance(25)) Hurt(*_random.Pick(level._SoberArchaeologists), kCrushingBlow);
   if (Chance(2)) {
     for (const NodeRef& enemy : std::vector<NodeRef>(level.LiveMonster_E.begin(), level.LiveMonster_E.end())) {
       if (enemy) Hurt(*enemy, kCrushingBlow, _random.Pick(kTypes));

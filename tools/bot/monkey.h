@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +46,7 @@ class Monkey {
   void Wait();
   void TapWidget();
   void TapTwoWidgets();
+  void HeadForBattle();
   void TapAnywhere();
   void DragBetweenWidgets();
   void Swipe();

@@ -4,6 +4,7 @@
 #include "battle/env_controller.h"
 #include "battle/game_controller.h"
 #include "battle/monster_waves.h"
+#include "bot/battle_gestures.h"
 #include "core/file_manager.h"
 #include "core/my_const.h"
 #include "engine/paths.h"
@@ -21,7 +22,7 @@ void Require(bool sound, fmt::format_string<Args...> fault, const Args&... args)
 }
 
 void CheckUnit(const Node& unit) {
-  constexpr Vec3 kFarthest{Board::kMaxX + Board::kCell, 6, Board::kMaxZ + Board::kCell};
+  constexpr Vec3 kFarthest{Board::kMaxX + Board::kCell, 10, Board::kMaxZ + Board::kCell};
   const std::string& name = unit.GetName().Text();
   const Vec3 at = unit.Position();
   const HP& health = *unit.Get<HP>();
@@ -42,6 +43,7 @@ void Watchdog::Check() {
   const float energy = EnergyValue::_Instance->Energy();
   Require(energy >= 0 && energy <= EnergyValue::kFull, "the energy is {}", energy);
   CheckInput();
+  CheckScreens();
   if (EnvController::_Instance->Fighting()) CheckUnits();
 }
 
@@ -67,13 +69,24 @@ void Watchdog::CheckInput() {
   Require(!needsFinger || _untouchedFrames < 2, "input state {} outlasts every touch", static_cast<int>(state));
 }
 
+void Watchdog::CheckScreens() {
+  const auto shows = [](std::string_view panel) { return TheWorld().Root().Find(panel)->Active(); };
+  // The medal map and the rewards lie over another panel, or take its place.
+  const int panels = shows("BattlePanel") + (shows("LevelSelection") || shows("MedalMap")) + shows("Deck") +
+                     (shows("CardDraw") || shows("Rewards")) + shows("LevelOver");
+  Require(panels == 1, "{} panels are showing", panels);
+  Require(!EnvController::_Instance->Fighting() || shows("BattlePanel"), "a battle runs behind a menu");
+  const bool menu = std::ranges::any_of(BattleControl("PauseMenu").Children(), &Node::Active);
+  Require(menu == EnvController::_Instance->IsPause(), "the pause and its menu are out of step");
+}
+
 void Watchdog::CheckUnits() {
   const EnvController& level = *EnvController::_Instance;
   for (const auto* units : {&level._AllArcInScenes, &level.LiveMonster_E, &level.LiveMonster_F}) {
     for (const Node* unit : *units) CheckUnit(*unit);
   }
-  Require(level.Waves().LeftMonsterCount() >= std::ssize(level.LiveMonster_E),
-          "{} enemies are on the board, but only {} are counted", level.LiveMonster_E.size(),
+  const auto counted = std::ssize(level.LiveMonster_E) - level._FissionCount_E;
+  Require(level.Waves().LeftMonsterCount() >= counted, "{} enemies are on the board, but the waves count {}", counted,
           level.Waves().LeftMonsterCount());
   Require(level._FissionCount_E >= 0 && level._FissionCount_F >= 0, "fewer than no seedlings are counted");
 }

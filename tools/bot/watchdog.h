@@ -21,6 +21,7 @@ class Watchdog {
  private:
   void CheckInput();
   static void CheckTimeScale();
+  static void CheckScreens();
   static void CheckUnits();
 
   LogCapture _log{LogLevel::Warning};

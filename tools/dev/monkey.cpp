@@ -3,11 +3,13 @@
 #include "bot/monkey.h"
 
 #include <CLI/CLI.hpp>
+#include <set>
 
 #include "battle/env_controller.h"
 #include "battle/game_controller.h"
 #include "battle/placeable_card.h"
 #include "bot/lottery.h"
+#include "bot/stand_in_device.h"
 #include "bot/watchdog.h"
 #include "core/file_manager.h"
 #include "core/files.h"
@@ -28,22 +30,6 @@ struct MonkeyJob {
   /// Every so many frames one is drawn; 0 for none.
   int drawEvery = 0;
   std::string lastShot;
-};
-
-/// A clock that leaps about, and a network that comes and goes.
-class FickleDevice final : public WallClock, public Network {
- public:
-  [[nodiscard]] LocalTime Now() const override { return _now; }
-  [[nodiscard]] bool Reachable() const override { return _online; }
-
-  void Change(RandomStream& random) {
-    _now = {2030, random.Int(1, 3), random.Int(27, 29), random.Int(0, 24), random.Int(0, 60)};
-    _online = random.Int(0, 5) > 0;
-  }
-
- private:
-  LocalTime _now;
-  bool _online = true;
 };
 
 class Keeper : public Listener {
@@ -80,7 +66,7 @@ class Keeper : public Listener {
     Launch();
     const std::uint64_t end = std::min(_steps + _random.Int(1, kLongestRun), _job.steps);
     while (_steps < end && !_world->QuitRequested()) {
-      if (_random.Int(0, kDeedsToAChange) == 0) _device.Change(_random);
+      if (_random.Int(0, kDeedsToAChange) == 0) ChangeDevice();
       _monkey.Act();
     }
     if (_random.Int(0, 2) == 0) _world->Quit();
@@ -92,6 +78,12 @@ class Keeper : public Listener {
     _world.emplace(_random.Bits(), Services{.clock = &_device, .network = &_device});
     Game::Boot({.dataFolder = _save.Path(), .edition = _random.Int(0, 2) == 0 ? English : Chinese});
     if (++_launches > 1 && _random.Int(0, 4) > 0) GiveRandomProgress(_random);
+  }
+
+  /// The clock leaps about, also backwards, and the network comes and goes.
+  void ChangeDevice() {
+    _device.now = {2030, _random.Int(1, 3), _random.Int(27, 29), _random.Int(0, 24), _random.Int(0, 60)};
+    _device.online = _random.Int(0, 5) > 0;
   }
 
   void Frame(float seconds) {
@@ -132,7 +124,7 @@ class Keeper : public Listener {
   const MonkeyJob& _job;
   RandomStream _random;
   TemporaryFolder _save;
-  FickleDevice _device;
+  StandInDevice _device;
   std::optional<Window> _window;
   std::optional<Renderer> _renderer;
   Watchdog _watchdog;

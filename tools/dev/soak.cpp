@@ -6,6 +6,7 @@
 
 #include "battle/env_controller.h"
 #include "bot/lottery.h"
+#include "bot/screen_gestures.h"
 #include "bot/watchdog.h"
 #include "core/files.h"
 #include "dev/autoplay.h"
@@ -60,9 +61,9 @@ bool PlayOne(std::uint64_t seed) {
     report["fault"] = fault.what();
   }
   Report(report);
-  EnvController::_Instance->ContinueBackButton();
-  TheWorld().Step();
-  return !report.contains("fault") && report["outcome"] != "stalled";
+  const bool sound = !report.contains("fault") && report["outcome"] != "stalled";
+  sound ? ScreenGestures().LeaveSettlement() : EnvController::_Instance->ContinueBackButton();
+  return sound;
 }
 
 int Soak(const SoakJob& job) {
