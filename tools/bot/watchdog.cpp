@@ -38,7 +38,7 @@ void Watchdog::Check() {
   if (!_log.Lines().empty()) throw GameFault("the log says: " + _log.Lines().front());
   Require(!FileManager::LoadXML_Normal(MyConst::AllGold).starts_with('-'), "the gold is negative");
   CheckTimeScale();
-  if (EnvController::_Instance == nullptr) return;
+  if (EnvController::_Instance == nullptr || TheWorld().QuitRequested()) return;
 
   const float energy = EnergyValue::_Instance->Energy();
   Require(energy >= 0 && energy <= EnergyValue::kFull, "the energy is {}", energy);
