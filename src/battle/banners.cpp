@@ -32,11 +32,13 @@ TT_DESCRIBE(UIEffectsManager_Fight) {
 }
 
 void UIEffectsManager_Fight::OnCreate() {
-  MyConst::MissonSter.Subscribe(this, [this] { StartRoutine(ShowBanner(_MissonStar, _startSound)); });
+  MyConst::MissonSter.Subscribe(this, [this] { StartRoutine(MissonStarFight()); });
   MyConst::BreakTime.Subscribe(this, [this] { StartRoutine(BreakTimeEvent()); });
   MyConst::MissonComplete.Subscribe(this, [this] { StartRoutine(MissonCompleteEvent()); });
   MyConst::LevelFinish.Subscribe(this, &Self::LevelFinish);
 }
+
+Routine UIEffectsManager_Fight::MissonStarFight() { return ShowBanner(_MissonStar, _startSound); }
 
 Routine UIEffectsManager_Fight::BreakTimeEvent() {
   co_await Wait(kBreakDelay);
@@ -58,7 +60,7 @@ TT_DESCRIBE(StartDirectlyButton) { TT_REQUIRED(_timeUI); }
 
 void StartDirectlyButton::OnCreate() {
   MyConst::FightCountdownStart.Subscribe(this, &Self::CountdownStart);
-  MyConst::FightCountdownEnd.Subscribe(this, [this] { node().SetActive(false); });
+  MyConst::FightCountdownEnd.Subscribe(this, &Self::CountdownEnd);
 }
 
 void StartDirectlyButton::CountdownStart(float seconds) {

@@ -15,6 +15,7 @@ class UIEffectsManager_Fight final : public Behaviour {
   void OnCreate() override;
 
  private:
+  Routine MissonStarFight();
   Routine BreakTimeEvent();
   Routine MissonCompleteEvent();
   void LevelFinish();
@@ -36,6 +37,7 @@ class StartDirectlyButton final : public Behaviour {
 
  private:
   void CountdownStart(float seconds);
+  void CountdownEnd() { node().SetActive(false); }
 
   Label* _timeUI = nullptr;
 

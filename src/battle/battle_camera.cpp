@@ -24,20 +24,20 @@ TT_DESCRIBE(CameraScript) {
 }
 
 void CameraScript::Start() {
-  GameController::_Instance->BackOrigin.Subscribe(this, [this] { _start.reset(); });
+  GameController::_Instance->BackOrigin.Subscribe(this, [this] { start.reset(); });
 }
 
-void CameraScript::StartDraw(bool can) { _start = can ? std::optional(TheWorld().input().Pointer()) : std::nullopt; }
+void CameraScript::StartDraw(bool can) { start = can ? std::optional(TheWorld().input().Pointer()) : std::nullopt; }
 
 std::vector<ScreenQuad> CameraScript::Quads() const {
-  if (!_start) return {};
+  if (!start) return {};
   constexpr float kFrame = 3;
   constexpr Color kBlack{0, 0, 0, 1};
   const Vec2 pointer = TheWorld().input().Pointer();
-  const auto [left, right] = std::minmax(_start->x, pointer.x);
-  const auto [bottom, top] = std::minmax(_start->y, pointer.y);
+  const auto [left, right] = std::minmax(start->x, pointer.x);
+  const auto [bottom, top] = std::minmax(start->y, pointer.y);
   return {
-      {*_start, pointer, rectColor.WithAlpha(0.2f)},
+      {*start, pointer, rectColor.WithAlpha(0.2f)},
       {{left, top}, {right - kFrame, top - kFrame}, kBlack},
       {{right, top}, {right - kFrame, bottom + kFrame}, kBlack},
       {{left + kFrame, bottom}, {right, bottom + kFrame}, kBlack},

@@ -31,7 +31,7 @@ class CameraScript final : public ScreenOverlay {
  private:
   Color rectColor{0, 1, 0, 1};
 
-  std::optional<Vec2> _start;
+  std::optional<Vec2> start;
 };
 
 }  // namespace tt

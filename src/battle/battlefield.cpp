@@ -28,8 +28,8 @@ void Battlefield::Enlist(Node& monster, Name side) const {
   monster.SetParent(enemy ? EnvMonsterParent : _FriendlyMonster);
 }
 
-Node* Battlefield::ShowEffect(const Pooled& effect, Vec3 position) const {
-  return effect.Spawn(_SmokeSparkPool, position);
+Node* Battlefield::ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation) const {
+  return effect.Spawn(_SmokeSparkPool, position, rotation);
 }
 
 void Battlefield::ShowEffectOn(const Pooled& effect, Node& wearer) const {
@@ -37,9 +37,7 @@ void Battlefield::ShowEffectOn(const Pooled& effect, Node& wearer) const {
 }
 
 Node* SpawnCard(int cardId) {
-  const std::string folder =
-      CardData::IsArcId(cardId) ? MyConst::PoolArchaeologistPath : CardData::CardData_CardObjectPath(cardId);
-  Node* card = ObjectPool::Spawn(CardData::EnglishName(cardId), folder);
+  Node* card = ObjectPool::Spawn(CardData::EnglishName(cardId), CardData::TemplateFolder(cardId));
   if (card != nullptr) card->SetRotation(FromYaw(180));
   return card;
 }

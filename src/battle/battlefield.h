@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/node.h"
@@ -30,7 +31,7 @@ class Battlefield : public Behaviour {
   /// Gives `monster` the tag, the layer and the parent of a side, which is "Enemy" or "FriendlyForces".
   void Enlist(Node& monster, Name side) const;
   /// Puts a short-lived effect at `position`, under `_SmokeSparkPool`. Null if it is not set.
-  Node* ShowEffect(const Pooled& effect, Vec3 position) const;
+  Node* ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation = {}) const;
   /// Lays an effect that has a `FollowEffect` on `wearer`, under `Effect`.
   void ShowEffectOn(const Pooled& effect, Node& wearer) const;
 

@@ -42,8 +42,13 @@ void UIFightCardGrid::DragBegan(const PointerEvent& event) {
 }
 
 void UIFightCardGrid::SelectionCard(int id) {
-  _isSelected = id == _cardId;
-  if (_isSelected) SightScripts::_Instance->SetSight(node(), _sightPicture);
+  _isSelected = false;
+  if (id == _cardId) BeSelected();
+}
+
+void UIFightCardGrid::BeSelected() {
+  _isSelected = true;
+  SightScripts::_Instance->SetSight(node(), _sightPicture);
 }
 
 void UIFightCardGrid::SetCardPosFinish() {
@@ -54,7 +59,7 @@ TT_DESCRIBE(UICardGrid) { TT_REQUIRED(_consumeText); }
 
 void UICardGrid::OnCreate() {
   Base::OnCreate();
-  Battlefield::PreparationStageFinish.Subscribe(this, [this] { _PreparationStage = false; });
+  Battlefield::PreparationStageFinish.Subscribe(this, &Self::PreparationStageFinish);
 }
 
 void UICardGrid::UpdateCardData(int cardId) {
@@ -81,9 +86,11 @@ TT_DESCRIBE(UISkillGrid) { TT_REQUIRED(DisableImage); }
 
 void UISkillGrid::OnCreate() {
   Base::OnCreate();
-  MyConst::ArcStupor.Subscribe(this, [this](int arcId, Node*) {
-    if (CardId() == CardData::ArcIdToSkillId(arcId)) SetIsEnable(false);
-  });
+  MyConst::ArcStupor.Subscribe(this, &Self::ArcStupor);
+}
+
+void UISkillGrid::ArcStupor(int id, Node* /*archaeologist*/) {
+  if (CardId() == CardData::ArcIdToSkillId(id)) SetIsEnable(false);
 }
 
 void UISkillGrid::UpdateCardData(int cardId) {

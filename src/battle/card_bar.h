@@ -43,6 +43,7 @@ class UIFightCardGrid : public Behaviour, public PressListener, public DragListe
 
  private:
   void SelectionCard(int id);
+  void BeSelected();
 
   Image* _cardImage = nullptr;
   Image* _occlusionImage = nullptr;
@@ -68,6 +69,7 @@ class UICardGrid : public UIFightCardGrid {
 
  private:
   void Pay() override;
+  void PreparationStageFinish() { _PreparationStage = false; }
   [[nodiscard]] float Price() const;
 
   Label* _consumeText = nullptr;
@@ -87,6 +89,7 @@ class UISkillGrid final : public UICardGrid {
   void OnCreate() override;
   [[nodiscard]] bool Ready() const override { return _isEnable && Base::Ready(); }
   [[nodiscard]] float Cover() const override { return _isEnable ? Base::Cover() : 0; }
+  void ArcStupor(int id, Node* archaeologist);
   void SetIsEnable(bool enable);
 
   Node* DisableImage = nullptr;

@@ -17,7 +17,7 @@ TT_DESCRIBE(EnergyValue) {
 void EnergyValue::OnCreate() { ClaimInstance(); }
 
 void EnergyValue::Update() {
-  if (!_PreparationStage && _energy < kFull) Change(speed * DeltaTime());
+  if (!_PreparationStage && energy < kFull) Change(speed * DeltaTime());
 }
 
 void EnergyValue::ChangeUseEnergy(int count) {
@@ -34,17 +34,17 @@ void EnergyValue::PreparationStageChange(bool preparing) {
   }
 }
 
-void EnergyValue::FullEnergy() { Show(kFull); }
+void EnergyValue::FullEnergy() { SetEnergy(kFull); }
 
 void EnergyValue::EffectShow() { _effectAnim->Play(); }
 
 void EnergyValue::Change(float amount) {
-  Show(std::clamp(_energy + amount, 0.f, kFull));
-  if (_energy == kFull) EffectShow();
+  SetEnergy(std::clamp(energy + amount, 0.f, kFull));
+  if (energy == kFull) EffectShow();
 }
 
-void EnergyValue::Show(float energy) {
-  _energy = energy;
+void EnergyValue::SetEnergy(float value) {
+  energy = value;
   _sliderEnergy->SetValue(energy / kFull);
   _energyText->SetNumber(static_cast<int>(energy));
 }

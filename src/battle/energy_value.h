@@ -17,7 +17,7 @@ class EnergyValue final : public Behaviour, public SceneSingleton<EnergyValue> {
   /// What a cost or a gain comes to during the preparation stage.
   static constexpr int WhilePreparing(int count) { return count / 2; }
 
-  [[nodiscard]] float Energy() const { return _energy; }
+  [[nodiscard]] float Energy() const { return energy; }
   /// A negative `count` spends. During the preparation stage it is halved.
   void ChangeUseEnergy(int count);
   /// Also fills the energy. During the preparation stage it does not refill.
@@ -29,15 +29,15 @@ class EnergyValue final : public Behaviour, public SceneSingleton<EnergyValue> {
   void OnCreate() override;
   void Update() override;
   void Change(float amount);
-  void Show(float energy);
+  void SetEnergy(float value);
   Routine ShowEffectLater();
 
   Bar* _sliderEnergy = nullptr;
   Label* _energyText = nullptr;
   ClipPlayer* _effectAnim = nullptr;
-  float speed = 3;              // A second.
+  float speed = 3;  // Of the refill, each second.
 
-  float _energy = 0;
+  float energy = 0;
   bool _PreparationStage = false;
 };
 

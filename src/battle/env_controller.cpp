@@ -37,8 +37,8 @@ TT_DESCRIBE(EnvController) {
   TT_REQUIRED(_incomeGoldUI);
   TT_REQUIRED(_punishmentUI);
   TT_REQUIRED(_RewardCardCountUI);
-  TT_FIELD(_screens);
-  TT_FIELD(_levelOverPanel);
+  TT_REQUIRED(_screens);
+  TT_REQUIRED(_levelOverPanel);
   TT_HANDLER(AgainButton);
   TT_HANDLER(StartDirectlyButton);
   TT_HANDLER(SetVolume);
@@ -52,7 +52,7 @@ void EnvController::OnCreate() {
 }
 
 void EnvController::Update() {
-  if (_fighting && _pathTime > 0) _pathTime -= DeltaTime();
+  if (_fighting && PathTime > 0) PathTime -= DeltaTime();
 }
 
 void EnvController::SetMedalLevel(bool isMedalLevel, int mapId, int medalId) {
@@ -65,7 +65,7 @@ void EnvController::FightGame() {
   _plan = LevelPlan::For(_choice);
   _monsterRating = _plan.rating;
   ResetCounts();
-  if (BattleScreens* screens = Screens()) screens->SetFightingPanel(true);
+  Screens().SetFightingPanel(true);
   EnergyValue::_Instance->PreparationStageChange(true);
   ReadyFight.Raise();
 
@@ -82,16 +82,14 @@ void EnvController::ResetCounts() {
   LiveMonster_F.clear();
   _FissionCount_E = _FissionCount_F = 0;
   _incomeGold = _punishmentGold = _cardCount = 0;
-  _pathTime = 0;
+  PathTime = 0;
   ShowCounters();
 }
 
 void EnvController::LoadEnv(int map) {
   Node* env = ObjectPool::Spawn(fmt::format("Env{}", map), "Env/");
-  if (env == nullptr) return;
-  env->SetParent(LevelEnv);
-  const auto* data = env->Get<LevelEnvData>();
-  _onlyDown = data != nullptr && data->OnlyDown;
+  _LevelEnvData = env != nullptr ? env->Get<LevelEnvData>() : nullptr;
+  if (env != nullptr) env->SetParent(LevelEnv);
 }
 
 void EnvController::ShowArchaeologists() {
@@ -99,7 +97,7 @@ void EnvController::ShowArchaeologists() {
   _SoberArchaeologists.clear();
   _LocatePosId = 0;
   for (const int id : GameController::_Instance->UseArcCards) {
-    const auto cell = _grid.TakeStartCell(_onlyDown);
+    const auto cell = _grid.TakeStartCell(_LevelEnvData != nullptr && _LevelEnvData->OnlyDown);
     if (cell && ShowArchaeologist(id, *cell) != nullptr) continue;
     LogError("Archaeologist {} cannot enter the level", id);
     return;  // Going on would pair the others with the wrong portraits.
@@ -133,8 +131,8 @@ void EnvController::ArchaeologistStupor(Node& archaeologist) {
 }
 
 void EnvController::EnemyMonsterAgainPathfinding() {
-  if (_pathTime > 0) return;
-  _pathTime = kPathColdTime;
+  if (PathTime > 0) return;
+  PathTime = kPathColdTime;
   MonsterAgainPathfinding.Raise();
 }
 
@@ -197,16 +195,16 @@ Routine EnvController::Defeat() {
 }
 
 void EnvController::ShowOutcome(const std::string& settlement) const {
-  if (_levelOverPanel != nullptr) _levelOverPanel->Get<LevelOverScreen>()->LevelOver(settlement);
+  _levelOverPanel->Get<LevelOverScreen>()->LevelOver(settlement);
 }
 
 void EnvController::CloseLevel() {
   RewardCardDatas.clear();
   _SoberArchaeologists.clear();
-  if (BattleScreens* screens = Screens()) screens->SetFightingPanel(false);
+  Screens().SetFightingPanel(false);
 }
 
-BattleScreens* EnvController::Screens() const { return _screens != nullptr ? _screens->Get<BattleScreens>() : nullptr; }
+BattleScreens& EnvController::Screens() const { return *_screens->Get<BattleScreens>(); }
 
 void EnvController::AgainButton() {
   if (!_fighting || !_waves->CanCallEarly()) return;
@@ -252,7 +250,7 @@ void EnvController::ContinueRestarButton() {
 void EnvController::ContinueBackButton() {
   PlayMusic(SoundController::MusicState::Idle);
   AbandonLevel();
-  if (BattleScreens* screens = Screens()) screens->SetSelectLevelPanel(true);
+  Screens().SetSelectLevelPanel(true);
 }
 
 void EnvController::AbandonLevel() {

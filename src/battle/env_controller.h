@@ -11,8 +11,8 @@ namespace tt {
 
 class BattleScreens;
 class Label;
+class LevelEnvData;
 class MonsterWaves;
-
 
 /// Runs a level, from its set-up to its settlement.
 class EnvController final : public Battlefield, public SceneSingleton<EnvController> {
@@ -100,7 +100,7 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
   Routine Defeat();
   void ShowOutcome(const std::string& settlement) const;
   void CloseLevel();
-  [[nodiscard]] BattleScreens* Screens() const;
+  [[nodiscard]] BattleScreens& Screens() const;
 
   MonsterWaves* _waves = nullptr;
   Label* _incomeGoldUI = nullptr;
@@ -112,13 +112,13 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
   LevelChoice _choice;
   LevelPlan _plan;
   TileGrid _grid;
-  bool _onlyDown = false;
+  const LevelEnvData* _LevelEnvData = nullptr;
   bool _fighting = false;
   bool _isPause = false;
   int _incomeGold = 0;
   int _punishmentGold = 0;
   int _cardCount = 0;
-  float _pathTime = 0;  // Seconds until the monsters may be asked to choose anew.
+  float PathTime = 0;  // Seconds until the monsters may be asked to choose anew.
 };
 
 }  // namespace tt

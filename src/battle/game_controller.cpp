@@ -61,8 +61,8 @@ void GameController::OnCreate() {
   UIFightCardGrid::OnLBeginDrag.Subscribe(this, &Self::CardOnBeginDrag);
   UIMoveTouch::MoveTouch.Subscribe(this, &Self::MoveTouchEvent);
   UIArcGrid::OnLPointer.Subscribe(this, &Self::ArcGridPointer);
-  UIArcGrid::OnBeginDrag_Action.Subscribe(this, [this] { ChangeState(Origin, SelectionArcs); });
-  UIArcGrid::OnEndDrag_Action.Subscribe(this, [this] { ChangeState(SelectionArcs, Origin); });
+  UIArcGrid::OnBeginDrag_Action.Subscribe(this, &Self::ArcGridOnBeginDrag);
+  UIArcGrid::OnEndDrag_Action.Subscribe(this, &Self::ArcGridOnEndDrag);
   UIArcGrid::OnPointerEnter_Actio.Subscribe(this, &Self::ArcGridOnPointerEnter);
   MyConst::ArcStupor.Subscribe(this, &Self::ArcStupor);
   ConnectHud();
@@ -301,7 +301,7 @@ void GameController::AimMove() {
   if (_PlacePos) {
     UISound::_Instance->Sound_Into();
     if (!Selected().empty()) _Goto->Show(*_PlacePos);
-    StartRoutine(_orders.Send(*_PlacePos));
+    StartRoutine(_orders.IsPathfinding(*_PlacePos));
   }
   StateBackOrigin();
 }

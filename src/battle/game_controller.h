@@ -62,7 +62,7 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
   [[nodiscard]] bool CheckCardSeatPos(Vec3 pos) const { return _seats.Taken(pos); }
 
   /// An archaeologist answers a move order; with nothing when it cannot go.
-  void ArcPathFinish(std::optional<ArcPathData> pathData) { _orders.Answer(pathData); }
+  void ArcPathFinish(std::optional<ArcPathData> pathData) { _orders.ArcPathFinish(pathData); }
 
   // The deck, as card ids in the order of the buttons.
   std::vector<int> UseWeaponCards;
@@ -99,6 +99,8 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
 
   // Archaeologists.
   void ArcGridPointer(int id);
+  void ArcGridOnBeginDrag() { ChangeState(NewState::Origin, NewState::SelectionArcs); }
+  void ArcGridOnEndDrag() { ChangeState(NewState::SelectionArcs, NewState::Origin); }
   void ArcGridOnPointerEnter(int id);
   void ArcStupor(int id, Node* archaeologist);
   void SetArcSelected(int id);

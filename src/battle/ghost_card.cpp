@@ -7,7 +7,7 @@
 
 namespace tt {
 
-GhostCard::GhostCard(PlaceableCard& card, int id, const Material& look) : _card(&card), _id(id) {
+GhostCard::GhostCard(PlaceableCard& card, int id, const Material& look) : _CardObjectScript(&card), _cardId(id) {
   card.node().SetPosition(kParkingPoint);
   card.SetPosBegin(id);
   if (card._cardPlaceType == MyConst::CardPlaceType::AgainstWall) card.node().SetRotation(kUnturned);
@@ -15,24 +15,24 @@ GhostCard::GhostCard(PlaceableCard& card, int id, const Material& look) : _card(
   std::vector<View*> views = card._rederers;
   if (views.empty()) std::ranges::copy(card.node().GetAllInTree<ModelView>(), std::back_inserter(views));
   for (View* view : views) {
-    _dressed.push_back({view, view->GetMaterial()});
+    _CardObjectMaterials.push_back({view, view->GetMaterial()});
     view->SetMaterial(look);  // Being see-through, it casts no shadow.
   }
 }
 
 void GhostCard::Commit() const {
   Undress();
-  _card->SetCardFinish();
+  _CardObjectScript->SetCardFinish();
 }
 
 void GhostCard::PutBack() const {
   Undress();
-  _card->SetPosCancel();
-  ObjectPool::Unspawn(_card->node());
+  _CardObjectScript->SetPosCancel();
+  ObjectPool::Unspawn(_CardObjectScript->node());
 }
 
 void GhostCard::Undress() const {
-  for (const auto& [view, own] : _dressed) view->SetMaterial(own);
+  for (const auto& [view, own] : _CardObjectMaterials) view->SetMaterial(own);
 }
 
 }  // namespace tt

@@ -18,8 +18,8 @@ class GhostCard {
   /// Parks `card`, fresh from the pool.
   GhostCard(PlaceableCard& card, int id, const Material& look);
 
-  [[nodiscard]] PlaceableCard& Card() const { return *_card; }
-  [[nodiscard]] int Id() const { return _id; }
+  [[nodiscard]] PlaceableCard& Card() const { return *_CardObjectScript; }
+  [[nodiscard]] int Id() const { return _cardId; }
 
   void Commit() const;
   void PutBack() const;
@@ -32,9 +32,9 @@ class GhostCard {
 
   void Undress() const;
 
-  PlaceableCard* _card;
-  int _id;
-  std::vector<Dressed> _dressed;
+  PlaceableCard* _CardObjectScript;
+  int _cardId;
+  std::vector<Dressed> _CardObjectMaterials;
 };
 
 }  // namespace tt

@@ -88,20 +88,20 @@ void MonsterWaves::EndCountdown() {
 }
 
 void MonsterWaves::StartNextWave() {
-  SetLeftMonsterBatch(_leftMonsterBatch - 1);
-  const int wave = _plan->waves - _leftMonsterBatch;
+  SetLeftMonsterBatch(leftMonsterBatch - 1);
+  const int wave = _plan->waves - leftMonsterBatch;
   StartRoutine(_plan->IsBossWave(wave) ? ShowMonsterBoss() : ShowMonster(wave));
 }
 
 Routine MonsterWaves::ShowMonster(int wave) {
   const int size = _plan->WaveSize(wave);
   _stage = Stage::Waves;
-  _beginShowMonster = size / 3;
+  BeginShowMonster = size / 3;
   _leftMonsterCount += size;
   if (_leftMonsterCount >= kCrowded) _AgainButton->SetClickable(false);
   for (int i = 0; i < size; ++i) {
     co_await Wait(kSpawnInterval);
-    MakeMonster(_plan->monsters.Draw(Random()), MyConst::ActActionBegin_Random);
+    MakeMonster(_plan->monsters.Draw(Random()));
   }
 }
 
@@ -112,11 +112,15 @@ Routine MonsterWaves::ShowMonsterBoss() {
   _AgainButton->SetClickable(false);
   for (int i = 0; i < count; ++i) {
     co_await Wait(kSpawnInterval);
-    MakeMonster(_plan->monsters.DrawBoss(Random()), MyConst::ActionBegin_Boss);
+    MakeBoss(_plan->monsters.DrawBoss(Random()));
   }
 }
 
-void MonsterWaves::MakeMonster(int monsterId, Name activation) {
+void MonsterWaves::MakeMonster(int monsterId) { LetIn(monsterId, MyConst::ActActionBegin_Random); }
+
+void MonsterWaves::MakeBoss(int monsterId) { LetIn(monsterId, MyConst::ActionBegin_Boss); }
+
+void MonsterWaves::LetIn(int monsterId, Name activation) {
   Node* monster = SpawnCard(monsterId);
   const auto* card = monster != nullptr ? monster->Get<PlaceableCard>() : nullptr;
   const auto cell = card != nullptr ? _grid->GetRandomPos(card->_planeFree) : std::nullopt;
@@ -140,12 +144,12 @@ void MonsterWaves::EnemyChange(int change) {
   } else if (_stage == Stage::Waves) {
     if (_leftMonsterCount < kAgainLimit) _AgainButton->SetClickable(true);
     // A wave is always left here, since the last one is a boss wave.
-    if (_leftMonsterCount <= _beginShowMonster) StartNextWave();
+    if (_leftMonsterCount <= BeginShowMonster) StartNextWave();
   }
 }
 
 void MonsterWaves::BossWaveCleared() {
-  if (_leftMonsterBatch == 0) {
+  if (leftMonsterBatch == 0) {
     Cleared.Raise();
     return;
   }
@@ -154,11 +158,11 @@ void MonsterWaves::BossWaveCleared() {
 }
 
 int MonsterWaves::EarlyCallReward() const {
-  return std::max(1, _leftMonsterCount - _beginShowMonster) * std::min(kMostGoldPerEnemy, _plan->rating + 2);
+  return std::max(1, _leftMonsterCount - BeginShowMonster) * std::min(kMostGoldPerEnemy, _plan->rating + 2);
 }
 
 void MonsterWaves::SetLeftMonsterBatch(int waves) {
-  _leftMonsterBatch = waves;
+  leftMonsterBatch = waves;
   LeftMonsterBatchUI->SetNumber(waves);
 }
 

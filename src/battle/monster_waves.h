@@ -31,7 +31,7 @@ class MonsterWaves final : public Behaviour {
   [[nodiscard]] int EarlyCallReward() const;
   void StartNextWave();
 
-  [[nodiscard]] int LeftMonsterBatch() const { return _leftMonsterBatch; }
+  [[nodiscard]] int LeftMonsterBatch() const { return leftMonsterBatch; }
   [[nodiscard]] int BossBatchCount() const { return _bossBatchCount; }
   /// The enemies of the waves started so far that are not yet gone, those still to appear included.
   [[nodiscard]] int LeftMonsterCount() const { return _leftMonsterCount; }
@@ -43,7 +43,10 @@ class MonsterWaves final : public Behaviour {
   Routine CountDown();
   Routine ShowMonster(int wave);
   Routine ShowMonsterBoss();
-  void MakeMonster(int monsterId, Name activation);
+  void MakeMonster(int monsterId);
+  void MakeBoss(int monsterId);
+  /// One that cannot enter is taken off the count.
+  void LetIn(int monsterId, Name activation);
   void BossWaveCleared();
   void SetLeftMonsterBatch(int waves);
 
@@ -56,10 +59,10 @@ class MonsterWaves final : public Behaviour {
   Stage _stage = Stage::Countdown;
   float _NewCountdown = 0;
   bool _FirstContact = false;  // The countdown is the preparation's.
-  int _leftMonsterBatch = 0;
+  int leftMonsterBatch = 0;
   int _bossBatchCount = 0;
   int _leftMonsterCount = 0;
-  int _beginShowMonster = 0;  // The next wave starts when no more enemies than this are left.
+  int BeginShowMonster = 0;  // The next wave starts when no more enemies than this are left.
 };
 
 }  // namespace tt

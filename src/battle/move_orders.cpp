@@ -21,14 +21,14 @@ bool MoveOrders::Select(Node& archaeologist) {
   return true;
 }
 
-Routine MoveOrders::Send(Vec3 cell) {
-  _answerCount = 0;
-  _paths.clear();
+Routine MoveOrders::IsPathfinding(Vec3 cell) {
+  PathNumber = 0;
+  _ArcPathData.clear();
   const std::size_t expected = _selected.size();
   for (Node* archaeologist : _selected) archaeologist->Get<OrderTaker>()->SetPathfindingPos(cell);
 
   for (float timeLeft = kAnswerTime - DeltaTime(); timeLeft > 0; timeLeft -= DeltaTime()) {
-    if (_answerCount == expected) {
+    if (PathNumber == expected) {
       Rank();
       co_return;
     }
@@ -38,15 +38,15 @@ Routine MoveOrders::Send(Vec3 cell) {
   LogDebug("寻路时间过长");
 }
 
-void MoveOrders::Answer(std::optional<ArcPathData> answer) {
-  ++_answerCount;
-  if (answer) _paths.push_back(*answer);
+void MoveOrders::ArcPathFinish(std::optional<ArcPathData> answer) {
+  ++PathNumber;
+  if (answer) _ArcPathData.push_back(*answer);
 }
 
 void MoveOrders::Rank() {
-  std::ranges::stable_sort(_paths, PersonComparer);
+  std::ranges::stable_sort(_ArcPathData, PersonComparer);
   int rank = 0;
-  for (const ArcPathData& path : std::exchange(_paths, {})) path.ArcAI->PathFinishRanking(++rank, true);
+  for (const ArcPathData& path : std::exchange(_ArcPathData, {})) path.ArcAI->PathFinishRanking(++rank, true);
 }
 
 }  // namespace tt

@@ -18,15 +18,15 @@ class MoveOrders {
   void ClearSelection() { _selected.clear(); }
 
   /// Sends the selection to `cell`, gathers their answers and ranks them: shortest way first, then fastest walker.
-  Routine Send(Vec3 cell);
-  void Answer(std::optional<ArcPathData> answer);
+  Routine IsPathfinding(Vec3 cell);
+  void ArcPathFinish(std::optional<ArcPathData> answer);
 
  private:
   void Rank();
 
   std::vector<Node*> _selected;
-  std::size_t _answerCount = 0;
-  std::vector<ArcPathData> _paths;
+  std::size_t PathNumber = 0;
+  std::vector<ArcPathData> _ArcPathData;
 };
 
 }  // namespace tt

@@ -73,7 +73,7 @@ std::optional<Vec3> PlacementRules::SpotFor(const PlaceableCard& card, const Hit
 }
 
 bool PlacementRules::Allows(const PlaceableCard& card, Vec3 cell) const {
-  if (std::abs(cell.x) >= Board::kMaxX || std::abs(cell.z) >= Board::kMaxZ || !CheckPlacePos(cell)) return false;
+  if (!Board::IsInner(cell) || !CheckPlacePos(cell)) return false;
   const bool seatFree = !card._IsSeatPos || !_seats.Taken(cell);
   switch (card._cardPlaceType) {
     case AgainstWall:
@@ -103,9 +103,7 @@ Signs PlacementRules::Facings(const PlaceableCard& card, Vec3 cell) const {
   }
 }
 
-std::optional<Hit> PlacementRules::AimMove(const Ray& ray) {
-  return CastAtTerrain(ray, kAnyTerrain);
-}
+std::optional<Hit> PlacementRules::AimMove(const Ray& ray) { return CastAtTerrain(ray, kAnyTerrain); }
 
 std::optional<Vec3> PlacementRules::MoveTarget(const Hit& hit) {
   const auto cell = CellAt(hit);

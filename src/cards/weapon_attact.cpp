@@ -60,7 +60,7 @@ Shot WeaponAttact::MakeShot() const {
 }
 
 Node* WeaponAttact::ShowSpark(Vec3 position, Quat rotation) const {
-  return _spark.Spawn(EnvController::_Instance->_SmokeSparkPool, position, rotation);
+  return EnvController::_Instance->ShowEffect(_spark, position, rotation);
 }
 
 void WeaponAttact::PlaySound() const { ChannelSound{_soundId, _soundClip}.Play(); }

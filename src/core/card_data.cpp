@@ -224,8 +224,8 @@ std::string CardData::CardData_CardObjectPath(int id) {
   return id < 1 || IsWeaponId(id) ? "CardObject/Weapon/" : "CardObject/Skill/";
 }
 
-std::string CardData::TemplatePath(int id) {
-  return (IsArcId(id) ? MyConst::PoolArchaeologistPath : CardData_CardObjectPath(id)) + EnglishName(id);
+std::string CardData::TemplateFolder(int id) {
+  return IsArcId(id) ? MyConst::PoolArchaeologistPath : CardData_CardObjectPath(id);
 }
 
 int CardData::GetRandomMonsterValue_int(int CardId, int Attribute, int MonsterRating) {

@@ -91,8 +91,9 @@ class CardData {
   static std::string CardData_UIPath(int id);
   static std::string CardData_CardObjectPath(int id);
   static std::string PicturePath(int id) { return CardData_UIPath(id) + EnglishName(id); }
-  /// The resource path of its template; an archaeologist's too.
-  static std::string TemplatePath(int id);
+  /// Where its template lies; an archaeologist's too.
+  static std::string TemplateFolder(int id);
+  static std::string TemplatePath(int id) { return TemplateFolder(id) + EnglishName(id); }
 
   // Values between the ends of a range. A missing range is logged and gives 0.
 

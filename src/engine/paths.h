@@ -27,6 +27,10 @@ constexpr Vec3 CellCentre(int column, int row, float y) {
 inline int ColumnAt(float x) { return RoundToInt((x + kMaxX) / kCell); }
 inline int RowAt(float z) { return RoundToInt((z + kMaxZ) / kCell); }
 constexpr bool Contains(int column, int row) { return column >= 0 && column < kColumns && row >= 0 && row < kRows; }
+/// Whether `point` lies over a cell that is not of the outermost ring.
+inline bool IsInner(Vec3 point) {
+  return std::abs(point.x) < kMaxX - kCell / 2 && std::abs(point.z) < kMaxZ - kCell / 2;
+}
 }  // namespace Board
 
 /// The links that one requester can walk, beyond everyone's: level steps, stairs both ways and slides down.

@@ -139,7 +139,7 @@ void MonsterAttact::SetBool(Name parameter, bool on) const {
 void MonsterAttact::PlaySound() const { ChannelSound{SoundId, _soundClip}.Play(); }
 
 void MonsterAttact::ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation) {
-  effect.Spawn(EnvController::_Instance->_SmokeSparkPool, position, rotation);
+  EnvController::_Instance->ShowEffect(effect, position, rotation);
 }
 
 }  // namespace tt

@@ -97,7 +97,7 @@ void MonsterHP::GoldAward() const {
 void MonsterHP::CardAward() const {
   if (!IsEnemy(node()) || !LeavesSomething()) return;
   const Vec3 spot = MyConst::FallCheck(MyConst::StipulateObjectPos(node().Position())) + 0.1f * kUp;
-  if (auto* card = kCard.Spawn<CapturedCard>(Env().RewardParent, spot)) card->SetCardData(_id);
+  if (auto* card = kCard.Spawn<CapturedCard>(Env().RewardParent, spot)) card->SetCardData(Id);
 }
 
 TT_DESCRIBE(AlienHp) {
@@ -138,7 +138,7 @@ void FissionFlowerChildHP::Leave() {
 TT_DESCRIBE(TetragnathidaeHP) { TT_REQUIRED(_hp); }
 
 void TetragnathidaeHP::Activate(const CardValues& card) {
-  _id = card.Id();
+  Id = card.Id();
   CopyFigures();
 }
 

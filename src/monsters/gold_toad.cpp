@@ -117,7 +117,7 @@ Routine GoldToadAI::Blockbuster(Vec3 TargetPos) {
 
 void GoldToadAI::Land() {
   const Vec3 here = node().Position();
-  _spark.Spawn(EnvController::_Instance->_SmokeSparkPool, here);
+  EnvController::_Instance->ShowEffect(_spark, here);
   ChannelSound{kLandingChannel, _soundClip}.Play();
   for (Node* body : BodiesInSphere(here, kBlastRadius, BodiesOf(OpposingTag(node())))) {
     if (!body->HasTag(node().Tag())) Hurt(*body, _weaponDamage);

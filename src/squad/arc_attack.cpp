@@ -15,9 +15,9 @@ const Name kAim{"Aim"};
 
 TT_DESCRIBE(ArcAttack) { TT_FIELD(_soundClip); }
 
-ArcAttack::ArcAttack(const Tuning& tuning) : _tuning(tuning), _powerUp(kPowerUp) {}
+ArcAttack::ArcAttack(const Tuning& tuning) : _tuning(tuning), PowerUp(kPowerUp) {}
 
-void ArcAttack::OnCreate() { _animator = node().Get<Animator>(); }
+void ArcAttack::OnCreate() { anim = node().Get<Animator>(); }
 
 void ArcAttack::Activate(const CardValues& card) {
   Base::Activate(card);
@@ -28,36 +28,36 @@ void ArcAttack::OnUnspawn() {
   Base::OnUnspawn();
   Lower();
   _fireCoolTime.Clear();
-  _secondCoolTime.Clear();
-  _strongTime.Clear();
-  _powerUp.Detach();
+  _fireCoolTime2.Clear();
+  _StrengtColdTimr.Clear();
+  PowerUp.Detach();
 }
 
 void ArcAttack::Strengthen(int seconds) {
   if (seconds <= 0) return;
   ImmediateThawing();
   if (!_canFire) return;
-  _strongTime.Start(static_cast<float>(seconds));
-  _powerUp.Attach(node());
+  _StrengtColdTimr.Start(static_cast<float>(seconds));
+  PowerUp.Attach(node());
 }
 
 void ArcAttack::Update() {
   if (!_canFire) return Lower();
   _fireCoolTime.Tick();
-  _secondCoolTime.Tick();
-  if (_strongTime.Tick()) _powerUp.Detach();
+  _fireCoolTime2.Tick();
+  if (_StrengtColdTimr.Tick()) PowerUp.Detach();
   _targetObject ? AimAndFire(*_targetObject) : Lower();
 }
 
 void ArcAttack::Lower() {
   _aimedAt = {};
-  _animator->SetBool(kAim, false);
+  anim->SetBool(kAim, false);
 }
 
 bool ArcAttack::TakeAim(Node& target, float bodyShare) {
-  _animator->SetBool(kAim, true);
-  _animator->LookAt(ChestOf(target), bodyShare);
-  _animator->Aim(Hand::Right, ChestOf(target));
+  anim->SetBool(kAim, true);
+  anim->LookAt(ChestOf(target), bodyShare);
+  anim->Aim(Hand::Right, ChestOf(target));
   return std::exchange(_aimedAt, &target) == &target;
 }
 
@@ -72,16 +72,12 @@ bool ArcAttack::TakeShot(Countdown& cooldown) const {
 }
 
 void ArcAttack::ShowShot(const Pooled& flash, Vec3 position, Quat rotation) const {
-  flash.Spawn(EnvController::_Instance->_SmokeSparkPool, position, rotation);
+  EnvController::_Instance->ShowEffect(flash, position, rotation);
   PlayShotSound();
 }
 
-void ArcAttack::ShowHit(const Pooled& spark, Vec3 position) {
-  spark.Spawn(EnvController::_Instance->_SmokeSparkPool, position);
-}
-
 int ArcAttack::Strengthened(int damage) const {
-  return _strongTime.Running() ? static_cast<int>(static_cast<float>(damage) * _tuning.strongDamage) : damage;
+  return _StrengtColdTimr.Running() ? static_cast<int>(static_cast<float>(damage) * _tuning.strongDamage) : damage;
 }
 
 }  // namespace tt

@@ -17,7 +17,7 @@ class ArcAttack : public Attack {
   /// The knock-out: it fires no more in this battle.
   void Stupor() { OnUnspawn(); }
   /// The brain tells it when the archaeologist starts and stops running.
-  virtual void SetWalking(bool walking) { _walking = walking; }
+  virtual void SetWalking(bool walking) { _IsWalk = walking; }
 
   void OnCreate() override;
   void Update() override;
@@ -56,25 +56,24 @@ class ArcAttack : public Attack {
 
   [[nodiscard]] int Strengthened(int damage) const;
   [[nodiscard]] int Damage() const { return Strengthened(_weaponDamage); }
-  [[nodiscard]] float Period() const { return _strongTime.Running() ? _tuning.strongPeriod : _tuning.period; }
+  [[nodiscard]] float Period() const { return _StrengtColdTimr.Running() ? _tuning.strongPeriod : _tuning.period; }
   void PlayShotSound() const { ChannelSound{_tuning.soundChannel, _soundClip}.Play(); }
   /// A muzzle flash, and the sound.
   void ShowShot(const Pooled& flash, Vec3 position, Quat rotation) const;
-  static void ShowHit(const Pooled& spark, Vec3 position);
 
-  Animator* _animator = nullptr;
+  Animator* anim = nullptr;
   int _weaponDamage = 0;
   Countdown _fireCoolTime;
   /// Of the left pistol, or of the launcher's butt.
-  Countdown _secondCoolTime;
-  bool _walking = false;
+  Countdown _fireCoolTime2;
+  bool _IsWalk = false;
   NodeRef _aimedAt;
 
  private:
   Tuning _tuning;
   SoundClip _soundClip;
-  Countdown _strongTime;
-  AttachedEffect _powerUp;
+  Countdown _StrengtColdTimr;
+  AttachedEffect PowerUp;
 };
 
 }  // namespace tt

@@ -186,7 +186,7 @@ void ArchaeologistAI::Stupor() {
   SetRun(false);
   _MoveAinm->SetBool(kInjured, true);
   _kit->Stupor();
-  node().Get<Vision>()->StopLooking();
+  node().Get<Vision>()->Stupor();
 }
 
 void ArchaeologistAI::GoDown() {

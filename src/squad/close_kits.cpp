@@ -1,5 +1,6 @@
 #include "squad/close_kits.h"
 
+#include "battle/env_controller.h"
 #include "core/layer_mask_manager.h"
 #include "engine/animator.h"
 #include "engine/describe.h"
@@ -65,31 +66,31 @@ void Arc_5Attack::AimAndFire(Node& target) {
   const bool inFront = Bearing(node(), target.Position()).front > kWrenchCone;
   const bool close = Distance(here, target.Position()) < kWrenchReach && SameFloor(here, target.Position());
   SetAct(inFront && close);
-  if (inFront && !close && !_isRepair) Throw(target);
+  if (inFront && !close && !_isRepair) Fire(target);
 }
 
 void Arc_5Attack::SetAct(bool striking) {
   _isAct = striking;
-  _animator->SetBool(MyConst::Act, striking);
+  anim->SetBool(MyConst::Act, striking);
 }
 
 void Arc_5Attack::AnimEvent_Act() {
   const std::vector<Node*> bodies = BodiesInSphere(ChestOf(node()) + node().Forward(), 1, Layer::EnemyBody);
   for (Node* body : bodies) {
-    ShowHit(_spark, ChestOf(*body));
+    EnvController::_Instance->ShowEffect(_spark, ChestOf(*body));
     Hurt(*body, kBlowFactor * Damage());
   }
   if (!bodies.empty()) PlayHitSound();
 }
 
-void Arc_5Attack::Throw(const Node& target) {
+void Arc_5Attack::Fire(const Node& target) {
   if (!TakeShot(_fireCoolTime)) return;
   const Vec3 from = node().Position() + kUp + 0.5f * node().Forward();
   // Strengthening adds nothing to a throw.
   Bullet::Launch(_bullet, from, LookRotation(ChestOf(target) - from),
                  {.damage = _weaponDamage, .targetTag = _TargetTag, .speed = kWrenchSpeed});
   PlayShotSound();
-  _animator->SetTrigger(MyConst::Shot);
+  anim->SetTrigger(MyConst::Shot);
 }
 
 TT_DESCRIBE(Arc_6Attack) {
@@ -104,7 +105,7 @@ void Arc_6Attack::SetWalking(bool walking) {
 }
 
 void Arc_6Attack::AimAndFire(Node& target) {
-  if (_walking) {
+  if (_IsWalk) {
     Lower();
     if (Alignment(target) > kRunningCone) Fire(node().Forward());
   } else if (Bearing(node(), target.Position()).front <= kAimCone) {
@@ -118,7 +119,7 @@ void Arc_6Attack::Fire(Vec3 axis) {
   if (!TakeShot(_fireCoolTime)) return;
   const Vec3 muzzle = _muzzle->Position();
   ShowShot(_shotSpark, muzzle, LookRotation(axis));
-  _animator->SetTrigger(MyConst::Shot);
+  anim->SetTrigger(MyConst::Shot);
   ConeBlast({muzzle, axis}, Damage(), _hitSpark);
 }
 

@@ -43,7 +43,7 @@ class Arc_5Attack final : public ArcAttack {
   void AimAndFire(Node& target) override;
   void Lower() override { SetAct(false); }
   void SetAct(bool striking);
-  void Throw(const Node& target);
+  void Fire(const Node& target);
 
   Pooled _bullet;
   Pooled _spark;

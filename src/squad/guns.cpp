@@ -1,5 +1,6 @@
 #include "squad/guns.h"
 
+#include "battle/env_controller.h"
 #include "core/layer_mask_manager.h"
 #include "engine/animator.h"
 #include "engine/describe.h"
@@ -39,7 +40,18 @@ void Arc_1Attack::SetTagetObjects(const std::vector<NodeRef>& targets) {
   _targetObject = targets.empty() ? NodeRef() : targets[0];
   _secondTarget = targets.size() > 1 ? targets[1] : NodeRef();
   // Puts the two out of step.
-  if (!targets.empty()) _secondCoolTime.Extend(Period() / 2);
+  if (!targets.empty()) _fireCoolTime2.Extend(Period() / 2);
+}
+
+void Arc_1Attack::Update() {
+  // The finder's next look may be a while off, and the other target is still there to be shot at.
+  if (!_targetObject) _targetObject = std::exchange(_secondTarget, {});
+  Base::Update();
+}
+
+void Arc_1Attack::OnUnspawn() {
+  Base::OnUnspawn();
+  _secondTarget = {};
 }
 
 void Arc_1Attack::AimAndFire(Node& target) {
@@ -72,12 +84,12 @@ Arc_1Attack::Aims Arc_1Attack::AimsAt(Node& nearest, Node& next) const {
 void Arc_1Attack::UseArm(Hand hand, const NodeRef& target) {
   const bool left = hand == Hand::Left;
   const bool wasRaised = std::exchange(_raised[static_cast<int>(hand)], static_cast<bool>(target));
-  _animator->SetBool(left ? kAimLeft : kAimRight, static_cast<bool>(target));
+  anim->SetBool(left ? kAimLeft : kAimRight, static_cast<bool>(target));
   if (!target) return;
   const Vec3 aim = ChestOf(*target);
-  _animator->Reach(hand, aim);
-  _animator->Aim(hand, aim);
-  if (!wasRaised || !TakeShot(left ? _secondCoolTime : _fireCoolTime)) return;
+  anim->Reach(hand, aim);
+  anim->Aim(hand, aim);
+  if (!wasRaised || !TakeShot(left ? _fireCoolTime2 : _fireCoolTime)) return;
 
   const Node& muzzle = left ? *_lMuzzle : *_rMuzzle;
   Bullet::Launch(_bullet, muzzle.Position(), LookRotation(aim - muzzle.Position()),
@@ -92,11 +104,11 @@ TT_DESCRIBE(Arc_2Attact) {
 }
 
 void Arc_2Attact::AimAndFire(Node& target) {
-  if (_walking || Bearing(node(), target.Position()).front <= kAimCone) return Lower();
+  if (_IsWalk || Bearing(node(), target.Position()).front <= kAimCone) return Lower();
   if (!TakeAim(target) || !TakeShot(_fireCoolTime)) return;
   Bullet::Launch(_bullet, _Muzzle->Position(), _Muzzle->Rotation(), {.damage = Damage(), .targetTag = _TargetTag});
   ShowShot(_spark, _Muzzle->Position(), _Muzzle->Rotation());
-  _animator->SetTrigger(MyConst::Shot);
+  anim->SetTrigger(MyConst::Shot);
 }
 
 TT_DESCRIBE(Arc_3Attack) {
@@ -122,57 +134,58 @@ void Arc_3Attack::OnUnspawn() {
 
 void Arc_3Attack::AimAndFire(Node& target) {
   if (_IsActing) return Lower();
-  const float front = _walking ? Alignment(target) : Bearing(node(), target.Position()).front;
-  if (CanStrike(target, front)) return Strike();
-  if (front <= (_walking ? kRunningCone : kAimCone)) return Lower();
+  const float front = _IsWalk ? Alignment(target) : Bearing(node(), target.Position()).front;
+  if (CanStrike(target, front)) return Fire2();
+  if (front <= (_IsWalk ? kRunningCone : kAimCone)) return Lower();
 
   const Vec3 eye = node().Position() + 0.8f * kUp;
   const auto first = CastRay(eye, ChestOf(target) - eye, kLauncherSight, LayerMaskManager::_V_Mask);
-  const Vec3 muzzle = _muzzle->Position();
   const bool clear = first && first->node->HasTag(_TargetTag);
-  if (clear && !_walking) {
-    if (TakeAim(target, kLauncherBodyShare)) FireMissile(_bullet2, target, muzzle, _muzzle->Forward());
+  if (clear && !_IsWalk) {
+    if (TakeAim(target, kLauncherBodyShare)) Fire1(target, _muzzle->Forward());
     return;
   }
   Lower();
-  if (clear) FireMissile(_bullet2, target, muzzle, Normalized(ChestOf(target) - muzzle));
-  if (first && !clear && !_walking) FireGuided(target);
+  if (clear) Fire1(target, Normalized(ChestOf(target) - _muzzle->Position()));
+  if (first && !clear && !_IsWalk) Fire(target);
 }
 
 bool Arc_3Attack::CanStrike(const Node& target, float front) const {
   const Vec3 offset = target.Position() - node().Position();
   return front > kStrikeCone && Length(offset) < kStrikeDistance && std::abs(offset.y) < 0.5f &&
-         _fireCoolTime.Running() && !_secondCoolTime.Running();
+         _fireCoolTime.Running() && !_fireCoolTime2.Running();
 }
 
-void Arc_3Attack::Strike() {
+void Arc_3Attack::Fire2() {
   Lower();
-  _secondCoolTime.Start(kStrikePeriod);
+  _fireCoolTime2.Start(kStrikePeriod);
   _IsActing = true;
-  _animator->SetTrigger(MyConst::Act);
+  anim->SetTrigger(MyConst::Act);
 }
 
 void Arc_3Attack::AnimEvent_Act() {
   const std::optional<Hit> hit = CastRay(_head->Position(), _head->Up(), 2, Layer::EnemyBody);
   if (!hit || !hit->node->HasTag(_TargetTag)) return;
   Hurt(*hit->node, Strengthened(_weaponDamage / 2));
-  ShowHit(_hitSpark, hit->point);
+  EnvController::_Instance->ShowEffect(_hitSpark, hit->point);
   PlayHitSound();
 }
 
-void Arc_3Attack::FireGuided(Node& target) {
+void Arc_3Attack::Fire(Node& target) {
   if (_fireCoolTime.Running()) return;
   if (CastRay(ChestOf(node()), node().Up(), 2, LayerMaskManager::_E_Actmask_2)) return _fireCoolTime.Start(kRoofRetry);
   // Up from the shoulder: from the muzzle it would not clear a wall right in front.
-  FireMissile(_bullet, target, ChestOf(node(), 1.9f), Normalized(kUp + 0.2f * node().Forward()));
+  Launch(_bullet, target, ChestOf(node(), 1.9f), Normalized(kUp + 0.2f * node().Forward()));
 }
 
-void Arc_3Attack::FireMissile(const Pooled& kind, Node& target, Vec3 from, Vec3 direction) {
+void Arc_3Attack::Fire1(Node& target, Vec3 direction) { Launch(_bullet2, target, _muzzle->Position(), direction); }
+
+void Arc_3Attack::Launch(const Pooled& kind, Node& target, Vec3 from, Vec3 direction) {
   if (!TakeShot(_fireCoolTime)) return;
   Bullet::Launch(kind, from, LookRotation(direction),
                  {.damage = Damage(), .targetTag = _TargetTag, .speed = kMissileSpeed, .target = &target});
   ShowShot(_shotSpark, from + 0.5f * direction, LookRotation(direction));
-  _animator->SetTrigger(MyConst::Shot);
+  anim->SetTrigger(MyConst::Shot);
 }
 
 }  // namespace tt

@@ -19,6 +19,9 @@ class Arc_1Attack final : public ArcAttack {
   Arc_1Attack() : ArcAttack({.period = 0.5f, .strongPeriod = 0.2f, .strongDamage = 1.5f, .soundChannel = 5}) {}
   void SetTagetObjects(const std::vector<NodeRef>& targets) override;
 
+  void Update() override;
+  void OnUnspawn() override;
+
  private:
   /// What the left arm and the right one aim at; null lowers it.
   struct Aims {
@@ -73,9 +76,11 @@ class Arc_3Attack final : public ArcAttack {
  private:
   void AimAndFire(Node& target) override;
   [[nodiscard]] bool CanStrike(const Node& target, float front) const;
-  void Strike();
-  void FireGuided(Node& target);
-  void FireMissile(const Pooled& kind, Node& target, Vec3 from, Vec3 direction);
+  /// The guided missile, the straight one and the butt.
+  void Fire(Node& target);
+  void Fire1(Node& target, Vec3 direction);
+  void Fire2();
+  void Launch(const Pooled& kind, Node& target, Vec3 from, Vec3 direction);
 
   /// The guided missile and the straight one.
   Pooled _bullet;

@@ -20,9 +20,6 @@ constexpr Vec2 kFloorSquare{2.1f};
 constexpr Vec2 kSmallSquare{1.2f};
 constexpr float kBridgeSquareWidth = 0.6f;
 
-/// No card may stand on the border, where monsters enter.
-bool IsInner(Vec3 cell) { return std::abs(cell.x) < Board::kMaxX - 1 && std::abs(cell.z) < Board::kMaxZ - 1; }
-
 /// Whether the piece in front of a floor cell leaves it in view.
 bool IsInView(Vec3 cell) {
   const Vec3 floor = WithY(cell, Board::kLowerY + kLift);
@@ -33,7 +30,7 @@ bool IsInView(Vec3 cell) {
 }  // namespace
 
 TT_DESCRIBE(ArcAreaGrid) {
-  TT_REQUIRED(_tile);
+  TT_REQUIRED(_spiteRender);
   TT_REQUIRED(_SmallTiles);
   TT_REQUIRED(_orColor);
   TT_REQUIRED(_RadColor);
@@ -43,12 +40,12 @@ void ArcAreaGrid::SetPlacePos() {
   GridsDisappear();
   const Vec3 cell = node().Position();
   const auto ground = CastRay(cell, kDown, kLayHeight - Board::kLowerY, LayerMaskManager::_Env_2);
-  if (!ground || !IsInner(cell)) return;
+  if (!ground || !Board::IsInner(cell)) return;
   const Road road = RoadOf(*ground->node);
-  if (road == Road::Wall) return Show(*_tile, ground->point.y + kLift, kSmallSquare);
+  if (road == Road::Wall) return Show(*_spiteRender, ground->point.y + kLift, kSmallSquare);
   if (IsUpperFloor(road)) ShowOnSlab(*ground->node);
   const bool hasFloor = IsUpperFloor(road) || ground->node->HasTag(MyConst::TagPlane);
-  if (hasFloor && IsInView(cell)) Show(*_tile, Board::kLowerY + kLift, kFloorSquare);
+  if (hasFloor && IsInView(cell)) Show(*_spiteRender, Board::kLowerY + kLift, kFloorSquare);
 }
 
 void ArcAreaGrid::ShowOnSlab(const Node& slab) const {
@@ -68,13 +65,13 @@ void ArcAreaGrid::Show(Sprite& square, float height, Vec2 size) const {
 }
 
 void ArcAreaGrid::GridsDisappear() {
-  _tile->SetEnabled(false);
+  _spiteRender->SetEnabled(false);
   _SmallTiles->SetEnabled(false);
 }
 
 void ArcAreaGrid::UnPlaceArea(Vec3 cell) {
   if (Length(Level(cell - node().Position())) > 0.5f) return;
-  (_SmallTiles->Enabled() ? _SmallTiles : _tile)->_color = _RadColor;
+  (_SmallTiles->Enabled() ? _SmallTiles : _spiteRender)->_color = _RadColor;
 }
 
 TT_DESCRIBE(ArcPlaneArea) {
@@ -89,7 +86,7 @@ void ArcPlaneArea::OnCreate() {
     for (int column = -width; column <= width; ++column) {
       Node& grid = _grid.Get().Instantiate(&node());
       grid.SetLocalPosition(Board::kCell * Vec3(column, 0, row));
-      _grids.push_back(grid.Get<ArcAreaGrid>());
+      AreaGrids.push_back(grid.Get<ArcAreaGrid>());
     }
   }
 }
@@ -97,12 +94,12 @@ void ArcPlaneArea::OnCreate() {
 void ArcPlaneArea::SetPos(Vec3 centre) {
   _canPlace = true;
   node().SetPosition(WithY(centre, kLayHeight));
-  for (ArcAreaGrid* grid : _grids) grid->SetPlacePos();
+  for (ArcAreaGrid* grid : AreaGrids) grid->SetPlacePos();
 
   const float radius = Board::kCell * static_cast<float>(Reach() + 1);
   for (const Node* piece : BodiesInSphere(Centre(), radius, Layer::Env)) {
     if (!IsRamp(RoadOf(*piece))) continue;
-    for (ArcAreaGrid* grid : _grids) {
+    for (ArcAreaGrid* grid : AreaGrids) {
       grid->UnPlaceArea(piece->Position() + Board::kCell * piece->Forward());
       grid->UnPlaceArea(piece->Position() - Board::kCell * piece->Forward());
     }
@@ -111,7 +108,7 @@ void ArcPlaneArea::SetPos(Vec3 centre) {
 
 void ArcPlaneArea::GridsDisappear() {
   _canPlace = false;
-  for (ArcAreaGrid* grid : _grids) grid->GridsDisappear();
+  for (ArcAreaGrid* grid : AreaGrids) grid->GridsDisappear();
 }
 
 }  // namespace tt

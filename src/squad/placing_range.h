@@ -26,7 +26,7 @@ class ArcAreaGrid final : public Behaviour {
   void Show(Sprite& square, float height, Vec2 size) const;
   void ShowOnSlab(const Node& slab) const;
 
-  Sprite* _tile = nullptr;
+  Sprite* _spiteRender = nullptr;
   Sprite* _SmallTiles = nullptr;
   Color _orColor;
   Color _RadColor;
@@ -52,7 +52,7 @@ class ArcPlaneArea final : public ReusableObject, public PlacingRange {
   int _arcId = 0;
   TemplateRef _grid;
 
-  std::vector<ArcAreaGrid*> _grids;
+  std::vector<ArcAreaGrid*> AreaGrids;
   bool _canPlace = false;
 };
 

@@ -23,7 +23,7 @@ TT_DESCRIBE(Attack) {
   TT_FIELD(_TargetTag);
 }
 
-Attack::Attack() : _snowBall(kSnowBall, kUp) {}
+Attack::Attack() : SnowBall(kSnowBall, kUp) {}
 
 void Attack::Activate(const CardValues& card) {
   _cardid = card.Id();
@@ -67,7 +67,8 @@ int Attack::FreezingPoint() const { return _IsBoss ? kBossFreezingPoint : kFreez
 void Attack::SetFrozen(bool frozen) {
   _isfrozen = frozen;
   _canFire = !frozen;
-  frozen&& _needSnowball ? _snowBall.Attach(node()) : _snowBall.Detach();
+  if (!frozen) return SnowBall.Detach();
+  if (_needSnowball) SnowBall.Attach(node());
 }
 
 }  // namespace tt

@@ -55,7 +55,7 @@ class Attack : public UnitBehaviour {
   int _frozendegree = 0;
   Countdown _ThawTime;
   RoutineHandle _thaw;
-  AttachedEffect _snowBall;
+  AttachedEffect SnowBall;
 };
 
 }  // namespace tt

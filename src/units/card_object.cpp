@@ -69,7 +69,7 @@ void CardObject::SetCardFinish() {
   const Name ordinary = GameController::_Instance->IsTest() ? MyConst::ActActionBegin_Random : MyConst::ActionBegin;
   node().Send(CardData::IsMonsterId(_cardId) ? MyConst::ActionBegin_Boss : ordinary, _cardId);
   if (_cardPlaceType != PlaceType::Arbitrarily && _cardPlaceType != PlaceType::Eliminate) {
-    kPlacedPuff.Spawn(EnvController::_Instance->_SmokeSparkPool, position);
+    EnvController::_Instance->ShowEffect(kPlacedPuff, position);
     if (SoundController::_Instance != nullptr) SoundController::_Instance->Delivery();
     if (auto* animator = node().GetInTree<Animator>()) animator->SetTrigger(kPlaced);
   }
@@ -94,7 +94,7 @@ void CardObject::Disappear() {
   if (GameController::_Instance->MonsterCardObj() == &node()) GameController::_Instance->MonsterCardEnd();
   ObjectPool::Unspawn(node());
   FreeCells();
-  kRemovedPuff.Spawn(EnvController::_Instance->_SmokeSparkPool, node().Position());
+  EnvController::_Instance->ShowEffect(kRemovedPuff, node().Position());
 }
 
 void CardObject::OnUnspawn() {

@@ -108,11 +108,11 @@ void VisionCardWeapon::Activate(const CardValues& card) {
 void VisionCardWeapon::SelectEnemy() {
   const std::vector<Node*> seen = LatestFirst();
   const auto inFront = [this](const Node* body) { return Bearing(node(), body->Position()).front; };
-  if (!seen.empty()) Report(*std::ranges::max_element(seen, {}, inFront));
+  if (!seen.empty()) DeliveryData(*std::ranges::max_element(seen, {}, inFront));
 }
 
 void VisionCardWeapon::SelectTarget() {
-  if (Reported() == nullptr || !Keeps(*Reported())) Report(Nearest(LatestFirst()));
+  if (Delivered() == nullptr || !Keeps(*Delivered())) DeliveryData(Nearest(LatestFirst()));
 }
 
 std::vector<Node*> VisionCardWeapon::LatestFirst() const {

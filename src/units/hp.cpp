@@ -28,7 +28,7 @@ constexpr std::array kFireFactors{1.f, 1.2f, 1.5f, 2.f, 2.5f};
 
 TT_DESCRIBE(HP) { TT_FIELD(_hpPosLevel); }
 
-HP::HP() : _defenseEffect(kDefenseBall, kUp), _fireEffect(kBurning) {}
+HP::HP() : DefenseEffect(kDefenseBall, kUp), _FireEffects(kBurning) {}
 
 void HP::Activate(const CardValues& card) {
   if (card.IsRated() && card.Id() == 0) return;
@@ -37,14 +37,14 @@ void HP::Activate(const CardValues& card) {
 }
 
 void HP::Fill(int id, int maximum, bool boss) {
-  _id = id;
+  Id = id;
   _alive = true;
   ReturnBar();
   if (auto* bar = (boss ? kBossBar : kBar).Spawn<HitPointBar>(EnvController::_Instance->_UIPool, kZero)) {
     const auto* look = node().Get<UnitLook>();
     const float height = kBarHeight * (1 + static_cast<float>(_hpPosLevel) / 10);
     bar->Follow(node(), id, height * (look != nullptr ? look->Scale() : 1));
-    _bar = &bar->node();
+    hpTransform = &bar->node();
   }
   SetHP(maximum, maximum);
 }
@@ -57,26 +57,26 @@ void HP::OnUnspawn() {
   StopBurning();
 }
 
-void HP::ReturnBar() { ObjectPool::Unspawn(std::exchange(_bar, {}).Get()); }
+void HP::ReturnBar() { ObjectPool::Unspawn(std::exchange(hpTransform, {}).Get()); }
 
-float HP::Share() const { return Fraction(static_cast<float>(_nowhp), static_cast<float>(_maxhp)); }
+float HP::Share() const { return Fraction(static_cast<float>(nowhp), static_cast<float>(maxhp)); }
 
 void HP::SetHP(int now, int maximum) {
-  _maxhp = maximum;
-  _nowhp = std::min(std::max(now, 0), maximum);
-  if (_bar) _bar->Get<HitPointBar>()->Show(Share());
+  maxhp = maximum;
+  nowhp = std::min(std::max(now, 0), maximum);
+  if (hpTransform) hpTransform->Get<HitPointBar>()->Show(Share());
 }
 
 bool HP::TakeChange(int change) {
   if (!_alive) return false;
-  SetHP(_nowhp + change, _maxhp);
-  _alive = _nowhp > 0;
+  SetHP(nowhp + change, maxhp);
+  _alive = nowhp > 0;
   if (auto* look = change < 0 && _alive ? node().Get<UnitLook>() : nullptr) look->Flash();
   return !_alive;
 }
 
 void HP::AddRatioHP(int percent) {
-  const float amount = static_cast<float>(percent) * (static_cast<float>(_maxhp) / 100);
+  const float amount = static_cast<float>(percent) * (static_cast<float>(maxhp) / 100);
   ChangeHP(static_cast<int>(amount), MyConst::AttackType::Normal);
 }
 
@@ -101,7 +101,7 @@ void HP::DefenseStrengthen(int grade, int seconds) {
 }
 
 Routine HP::Defend() {
-  _defenseEffect.Attach(node());
+  DefenseEffect.Attach(node());
   co_await _StrengthenTime.Elapse();
   StopDefending();
 }
@@ -109,7 +109,7 @@ Routine HP::Defend() {
 void HP::StopDefending() {
   _StrengthenTime.Clear();
   _StrengthenGrade = 0;
-  _defenseEffect.Detach();
+  DefenseEffect.Detach();
 }
 
 int HP::FireDamageCalculation(int change) const {
@@ -123,7 +123,7 @@ void HP::FireAttack() {
 
 // Burning does no harm of its own: it only makes the next flames worse.
 Routine HP::Burn() {
-  _fireEffect.Attach(node());
+  _FireEffects.Attach(node());
   Countdown gradeTime(kFireGradeTime);
   for (_FireTime.Tick(); IsBurning(); _FireTime.Tick()) {
     if (gradeTime.Tick()) {
@@ -138,7 +138,7 @@ Routine HP::Burn() {
 void HP::StopBurning() {
   _FireTime.Clear();
   _FireGrade = 1;
-  _fireEffect.Detach();
+  _FireEffects.Detach();
 }
 
 }  // namespace tt

@@ -22,12 +22,12 @@ class HP : public UnitBehaviour {
   /// Takes `grade` tenths off every hit. Given again, it keeps the higher grade and the longer time.
   void DefenseStrengthen(int grade, int seconds);
 
-  [[nodiscard]] int ID() const { return _id; }
-  [[nodiscard]] int MaxHP() const { return _maxhp; }
-  [[nodiscard]] int NowHP() const { return _nowhp; }
+  [[nodiscard]] int ID() const { return Id; }
+  [[nodiscard]] int MaxHP() const { return maxhp; }
+  [[nodiscard]] int NowHP() const { return nowhp; }
   /// From 0 to 1.
   [[nodiscard]] float Share() const;
-  [[nodiscard]] bool Damaged() const { return _nowhp != _maxhp; }
+  [[nodiscard]] bool Damaged() const { return nowhp != maxhp; }
   [[nodiscard]] bool IsBurning() const { return _FireTime.Running(); }
   [[nodiscard]] bool IsStrengthen() const { return _StrengthenTime.Running(); }
 
@@ -49,7 +49,7 @@ class HP : public UnitBehaviour {
   /// Adds `change`, unless the unit is not alive. True when that was its end, which is so once in a life.
   bool TakeChange(int change);
 
-  int _id = 0;
+  int Id = 0;
   /// From its activation until it has run out or gone back to the pool.
   bool _alive = false;
 
@@ -63,21 +63,21 @@ class HP : public UnitBehaviour {
   void StopDefending();
   void ReturnBar();
 
-  int _maxhp = 0;
-  int _nowhp = 0;
+  int maxhp = 0;
+  int nowhp = 0;
   /// Tenths that are added to the bar's height; 3 clears the head of a figure.
   int _hpPosLevel = 3;
-  NodeRef _bar;
+  NodeRef hpTransform;
 
   int _StrengthenGrade = 0;
   Countdown _StrengthenTime;
   RoutineHandle _defending;
-  AttachedEffect _defenseEffect;
+  AttachedEffect DefenseEffect;
 
   int _FireGrade = 1;
   Countdown _FireTime;
   RoutineHandle _burning;
-  AttachedEffect _fireEffect;
+  AttachedEffect _FireEffects;
 };
 
 }  // namespace tt

@@ -64,7 +64,7 @@ void UnitLook::SetTint(Color tint) {
 }
 
 TT_DESCRIBE(HitPointBar) {
-  TT_REQUIRED(_bar);
+  TT_REQUIRED(HPSlider);
   TT_REQUIRED(_fill);
   TT_FIELD(_alwaysShown);
   TT_FIELD(_squadColor);
@@ -80,13 +80,13 @@ void HitPointBar::Follow(Node& unit, int cardId, float height) {
 }
 
 void HitPointBar::Show(float share) {
-  _bar->node().SetActive(_alwaysShown || share < 1);
-  _bar->SetValue(share);
+  HPSlider->node().SetActive(_alwaysShown || share < 1);
+  HPSlider->SetValue(share);
 }
 
 void HitPointBar::Animate() {
   const Camera* camera = Camera::Main();
-  if (!_bar->Live() || !_unit || camera == nullptr) return;
+  if (!HPSlider->Live() || !_unit || camera == nullptr) return;
   const Vec3 point = camera->WorldToScreenPoint(_unit->Position() + _height * kUp);
   node().Get<Widget>()->SetScreenPosition({point.x, std::min(point.y, TheWorld().ScreenSize().y - kBarTopMargin)});
 }

@@ -53,7 +53,7 @@ class HitPointBar final : public Behaviour {
 
  private:
   /// The part that is shown and hidden.
-  Bar* _bar = nullptr;
+  Bar* HPSlider = nullptr;
   Image* _fill = nullptr;
   bool _alwaysShown = false;
   Color _squadColor;

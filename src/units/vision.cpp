@@ -15,7 +15,7 @@ TT_DESCRIBE(Vision) {
 void Vision::Activate(const CardValues& /*card*/) { _CheckTime.Start(_CheckColdTime); }
 
 void Vision::OnUnspawn() {
-  StopLooking();
+  _CheckTime.Clear();
   _LateTargetObject.reset();
 }
 
@@ -25,7 +25,7 @@ void Vision::Update() {
   SelectTarget();
 }
 
-void Vision::SelectTarget() { Report(Nearest(BodiesSeen())); }
+void Vision::SelectTarget() { DeliveryData(Nearest(BodiesSeen())); }
 
 std::vector<Node*> Vision::BodiesSeen() const {
   std::vector<Node*> bodies = BodiesInSphere(node().Position(), _inductionScope, _BodyMask, _triggers);
@@ -38,8 +38,8 @@ Node* Vision::Nearest(const std::vector<Node*>& bodies) const {
   return bodies.empty() ? nullptr : *std::ranges::min_element(bodies, {}, away);
 }
 
-void Vision::Report(Node* target) {
-  if (target != nullptr ? target == Reported() : !_LateTargetObject) return;
+void Vision::DeliveryData(Node* target) {
+  if (target != nullptr ? target == Delivered() : !_LateTargetObject) return;
   _LateTargetObject = target != nullptr ? std::optional<NodeRef>(target) : std::nullopt;
   if (_moveObjectScript != nullptr) _moveObjectScript->SetChaseTargetPos(target);
   if (_attackWeaponScript != nullptr) _attackWeaponScript->SetTagetObject(target);

@@ -19,7 +19,8 @@ class Vision : public UnitBehaviour {
 
  public:
   void Update() override;
-  void StopLooking() { _CheckTime.Clear(); }
+  /// A knock-out: it looks no more.
+  void Stupor() { _CheckTime.Clear(); }
   /// Stops looking, and forgets what it saw without telling anyone.
   void OnUnspawn() override;
 
@@ -38,8 +39,8 @@ class Vision : public UnitBehaviour {
   /// The first of the nearest; null for none.
   [[nodiscard]] Node* Nearest(const std::vector<Node*>& bodies) const;
   /// Hands `target` over, unless it is the one handed over last.
-  void Report(Node* target);
-  [[nodiscard]] Node* Reported() const { return _LateTargetObject ? _LateTargetObject->Get() : nullptr; }
+  void DeliveryData(Node* target);
+  [[nodiscard]] Node* Delivered() const { return _LateTargetObject ? _LateTargetObject->Get() : nullptr; }
 
   /// Either may be missing.
   MoveObject* _moveObjectScript = nullptr;

@@ -151,6 +151,7 @@ TEST_F(MovementTest, WanderersStayOnTheGrid) {
 }
 
 TEST_F(MovementTest, SlowsAndBoostsReplaceEachOtherByTheRules) {
+  StartBattle();
   TestWalker& walker = Walker(Lower(0, 0), kRight, "", 2.5f);
   walker.ReduceMoveSpeed(4);
   walker.ReduceMoveSpeed(2);
@@ -173,6 +174,7 @@ TEST_F(MovementTest, SlowsAndBoostsReplaceEachOtherByTheRules) {
 }
 
 TEST_F(MovementTest, ASlowDoesNotStickToAUnitInThePool) {
+  StartBattle();
   TestWalker& walker = Walker(Lower(0, 0), kRight);
   walker.ReduceMoveSpeed(9);
   walker.OnUnspawn();
