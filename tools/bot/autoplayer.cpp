@@ -22,8 +22,10 @@ constexpr float kSpreadTime = 8;
 constexpr float kNoRoomRest = 12;
 constexpr float kTonicRest = 15;
 constexpr float kChargeRest = 5;
+constexpr float kStrikeRest = 12;
 
 /// Shares of full health.
+constexpr float kMayNeedMedicine = 0.8f;
 constexpr float kNeedsMedicine = 0.55f;
 constexpr float kNeedsRepair = 0.6f;
 /// The menace that is worth a strike: at any time, and when there is energy to spare.
@@ -40,6 +42,9 @@ float Energy() { return EnergyValue::_Instance->Energy(); }
 bool CountingDown() { return BattleControl("Fight").Active(); }
 
 }  // namespace
+
+// A skill that cannot be used although the energy is there has lost its owner.
+bool Autoplayer::Slot::InPlay() const { return Now() >= restsUntil && (Energy() < cost || button->CanUse()); }
 
 Autoplayer::Autoplayer(Finger finger, std::uint64_t seed)
     : _hand(std::move(finger)), _whim(~seed), _camp(ChooseCamp(_site, Situation(_site), _whim)), _lastLook(Now()) {
@@ -118,11 +123,11 @@ bool Autoplayer::Mend(const Situation& now) {
 }
 
 bool Autoplayer::Strike(const Situation& now, float leastMenace) {
-  if (now.enemies.empty()) return false;
   if (Slot* strike = Ready(CardUse::Strike)) {
-    const auto caught = [&](const Situation::Enemy& enemy) { return now.MenaceNear(enemy.position, strike->reach); };
-    const Situation::Enemy target = std::ranges::max(now.enemies, {}, caught);
-    if (caught(target) >= leastMenace) return Drop(*strike, target.position);
+    if (const auto crowd = now.Crowd(strike->reach, leastMenace)) {
+      strike->restsUntil = Now() + kStrikeRest;
+      return Drop(*strike, *crowd);
+    }
   }
   Slot* charge = Ready(Charge);
   const auto besieged = [&](const Member& member) { return now.MenaceNear(member.position, kChargeReach) >= kSmallCrowd; };
@@ -136,9 +141,7 @@ Autoplayer::Slot* Autoplayer::NextInvestment(const Situation& now) {
   float least = 0;
   for (Slot& card : _cards) {
     const bool escort = card.lore.use == Escort && card.used < kDronesEach * std::ssize(now.squad);
-    if (Now() < card.restsUntil || (!card.lore.IsBuilt() && !escort)) continue;
-    // A skill that cannot be used although it is paid for has lost its owner.
-    if (Energy() >= card.cost && !card.button->CanUse()) continue;
+    if (!card.InPlay() || (!card.lore.IsBuilt() && !escort)) continue;
     const auto standing = escort ? card.used : std::ranges::count(now.cards, card.id, &Situation::Unit::id);
     // What is lost again and again is not built as readily.
     const float plenty = (1 + static_cast<float>(standing + card.used) / 2) / card.lore.liking;
@@ -149,9 +152,20 @@ Autoplayer::Slot* Autoplayer::NextInvestment(const Situation& now) {
   return next;
 }
 
+float Autoplayer::Reserve(const Situation& now) const {
+  const bool hurt = std::ranges::min(now.squad, {}, &Member::share).share < kMayNeedMedicine && !now.enemies.empty();
+  float reserve = 0;
+  for (const Slot& card : _cards) {
+    const bool wanted = card.lore.use == Medicine ? hurt : card.lore.use == CardUse::Strike && now.Crowd(card.reach, kCrowd);
+    if (wanted && card.InPlay()) reserve = std::max(reserve, card.cost);
+  }
+  return reserve;
+}
+
 bool Autoplayer::Invest(const Situation& now) {
   Slot* card = NextInvestment(now);
   if (card == nullptr || !card->button->CanUse()) return false;
+  if (const float reserve = Reserve(now); reserve > 0 && Energy() < std::min(card->cost + reserve, kSpareEnergy)) return false;
   if (card->lore.use != Escort) return std::ranges::all_of(now.squad, &Member::walking) ? false : Build(*card, now);
   const Member& host = now.squad[card->used / kDronesEach % now.squad.size()];
   return !host.walking && Drop(*card, host.position);

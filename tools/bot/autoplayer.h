@@ -24,6 +24,9 @@ class Autoplayer {
 
  private:
   struct Slot : HandCard {
+    /// Whether it is worth saving up for.
+    [[nodiscard]] bool InPlay() const;
+
     const UIFightCardGrid* button = nullptr;
     /// The game time before which it is not tried again.
     double restsUntil = 0;
@@ -41,6 +44,8 @@ class Autoplayer {
 
   /// The card that the defences are most short of.
   [[nodiscard]] Slot* NextInvestment(const Situation& now);
+  /// The energy to keep in hand for medicine or a strike.
+  [[nodiscard]] float Reserve(const Situation& now) const;
   [[nodiscard]] Slot* Ready(CardUse use);
   bool Build(Slot& card, const Situation& now);
   bool Drop(Slot& card, Vec3 point);

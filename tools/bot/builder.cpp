@@ -42,8 +42,7 @@ HandCard::HandCard(int cardId)
     : id(cardId),
       lore(CardLore::Of(cardId)),
       cost(CardData::IsMonsterId(id) ? 0 : CardData::GetFloat(id, MyConst::CardData_Consume).value_or(0)),
-      reach(CardData::GetFloat(id, MyConst::CardData_Range).value_or(lore.reach)),
-      power(CardData::GetFloat(id, MyConst::CardData_Damage).value_or(0)) {}
+      reach(CardData::GetFloat(id, MyConst::CardData_Range).value_or(lore.reach)) {}
 
 std::optional<Plot> Builder::PlotFor(const HandCard& card, const PlaceableCard& held, const Situation& now) {
   CountFire();

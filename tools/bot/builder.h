@@ -18,8 +18,6 @@ struct HandCard {
   CardLore lore;
   float cost;
   float reach;
-  /// Its damage or its healing.
-  float power;
 };
 
 /// Where to put a card, and how to turn it.

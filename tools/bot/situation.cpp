@@ -47,4 +47,11 @@ float Situation::MenaceNear(Vec3 point, float radius) const {
   return menace;
 }
 
+std::optional<Vec3> Situation::Crowd(float radius, float leastMenace) const {
+  if (enemies.empty()) return std::nullopt;
+  const auto menace = [&](const Enemy& enemy) { return MenaceNear(enemy.position, radius); };
+  const Enemy middle = std::ranges::max(enemies, {}, menace);
+  return menace(middle) >= leastMenace ? std::optional(middle.position) : std::nullopt;
+}
+
 }  // namespace tt

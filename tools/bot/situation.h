@@ -34,6 +34,8 @@ struct Situation {
 
   /// The menace of the enemies within `radius` of a point.
   [[nodiscard]] float MenaceNear(Vec3 point, float radius) const;
+  /// The middle of the thickest crowd of that radius, if it has that much menace.
+  [[nodiscard]] std::optional<Vec3> Crowd(float radius, float leastMenace) const;
 
   /// Those still standing.
   std::vector<Member> squad;

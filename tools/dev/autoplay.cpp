@@ -18,7 +18,7 @@ namespace {
 
 using Cards = AutoplayJob::Cards;
 
-constexpr int kGrades = 9;
+constexpr float kGrades = 9;
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
@@ -114,7 +114,7 @@ void AddDeckOptions(CLI::App& app, AutoplayJob& job) {
   const std::map<std::string, Cards> decks{
       {"starter", Cards::Starter}, {"earned", Cards::Earned}, {"best", Cards::Best}};
   app.add_option("--deck", job.cards)->transform(CLI::CheckedTransformer(decks).description("starter|earned|best"));
-  app.add_option("--grade", job.grade, "Of all the cards, from 0 for new to 9 for gold")->check(CLI::Range(0, kGrades));
+  app.add_option("--grade", job.grade, "Of all the cards, from 0 for new to 9 for gold")->check(CLI::Range(0.f, kGrades));
   app.add_option("--weapons", job.weapons, "Card ids")->delimiter(',')->expected(1, 8);
   app.add_option("--squad", job.squad, "Card ids")->delimiter(',')->expected(Battlefield::kSquadSize);
   app.add_option("--monster", job.monster, "A card id, or 0 for none");
