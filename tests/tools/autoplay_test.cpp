@@ -42,7 +42,7 @@ TEST_F(RefereeTest, AStallNamesWhoIsStuckWhere) {
   AddArchaeologist(51, Lower(-12, -10));
   SpawnEnemy(101, Lower(0, 0));
 
-  const BattleRecord record = PlayBattle({.idle = true, .frame = [] { TheWorld().Step(); }});
+  const BattleRecord record = PlayBattle({.idle = true});
 
   EXPECT_EQ(record.outcome, Outcome::Stalled);
   EXPECT_NEAR(record.seconds, 180, 1);

@@ -70,7 +70,7 @@ void ForEachStat(int id, const std::function<void(int column, const StatRange&)>
 
 float Worth(int id) {
   if (CardData::IsMonsterId(id)) return CardData::GetFloat(id, MyConst::CardData_HP).value_or(0);
-  return CardLore::Of(id).liking * Lerp(1, kGoldWorth, CardProgress(id));
+  return CardLore::Of(id).liking * Lerp(1, kGoldWorth, GradeOf(id) / kGrades);
 }
 
 /// The owned cards of a kind, the best first.
@@ -89,20 +89,27 @@ CardLore CardLore::Of(int id) {
   return found != kLore.end() ? found->second : CardLore();
 }
 
-float CardProgress(int id) {
+float GradeOf(int id) {
   float sum = 0;
   float stats = 0;
   ForEachStat(id, [&](int column, const StatRange& range) {
     sum += Fraction(CardData::GetFloat(id, column).value_or(range.min) - range.min, range.max - range.min);
     ++stats;
   });
-  return Fraction(sum, stats);
+  return kGrades * Fraction(sum, stats);
 }
 
-void GiveCard(int id, float progress) {
+float GradeOf(const Deck& deck) {
+  float sum = 0;
+  for (const int id : deck.weapons) sum += GradeOf(id);
+  for (const int id : deck.squad) sum += GradeOf(id);
+  return Fraction(sum, static_cast<float>(deck.weapons.size() + deck.squad.size()));
+}
+
+void GiveCard(int id, float grade) {
   CardData::SetCardData(id, MyConst::CardData_IsEnable, 1);
   ForEachStat(id, [=](int column, const StatRange& range) {
-    const float value = Lerp(range.min, range.max, progress);
+    const float value = Lerp(range.min, range.max, grade / kGrades);
     if (CardData::IsWholeStat(id, column)) return CardData::SetCardData(id, column, RoundToInt(value));
     CardData::SetCardData(id, column, value);
   });

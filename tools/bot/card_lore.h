@@ -43,10 +43,13 @@ struct CardLore {
   float reach = 0;
 };
 
-/// How far a card's stats have come from a new card's, 0, to a gold card's, 1.
-float CardProgress(int id);
-/// Writes into the save that the card is owned, with its stats that far along.
-void GiveCard(int id, float progress);
+/// A card's grade says how far its stats have come, from a new card's 0 to this, a gold card's.
+inline constexpr float kGrades = 9;
+float GradeOf(int id);
+/// The mean of its weapons and its squad.
+float GradeOf(const Deck& deck);
+/// Writes into the save that the card is owned, with the stats of that grade.
+void GiveCard(int id, float grade);
 /// Writes into the save that every archaeologist has more hit points than any battle takes.
 void MakeSquadImmortal();
 

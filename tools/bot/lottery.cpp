@@ -15,7 +15,7 @@ std::vector<int> GiveSome(bool (*isKind)(int), std::size_t count, RandomStream& 
   while (given.size() < count) {
     given.push_back(random.Pick(left));
     std::erase(left, given.back());
-    GiveCard(given.back(), random.Float(0, 1));
+    GiveCard(given.back(), random.Float(0, kGrades));
   }
   return given;
 }
@@ -36,7 +36,7 @@ Deck GiveRandomDeck(RandomStream& random) {
   const Deck deck{.weapons = GiveSome(CardData::IsWeaponId, Deck().weapons.size(), random),
                   .squad = GiveSome(CardData::IsArcId, Battlefield::kSquadSize, random),
                   .monster = GiveSome(CardData::IsMonsterId, 1, random).front()};
-  for (const int id : deck.squad) GiveCard(CardData::ArcIdToSkillId(id), random.Float(0, 1));
+  for (const int id : deck.squad) GiveCard(CardData::ArcIdToSkillId(id), random.Float(0, kGrades));
   return deck;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/world.h"
 
 namespace tt {
 
@@ -43,7 +43,7 @@ struct PlayOptions {
   /// It places nothing and gives no orders.
   bool idle = false;
   /// Runs the game on by one frame.
-  std::function<void()> frame;
+  std::function<void()> frame = [] { TheWorld().Step(); };
 };
 
 /// Has the autoplayer play the battle that has just begun, until the level closes or the battle stalls: for 180 s no

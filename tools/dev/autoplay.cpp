@@ -18,10 +18,6 @@ namespace {
 
 using Cards = AutoplayJob::Cards;
 
-constexpr float kGrades = 9;
-
-double Rounded(double value) { return std::round(value * 100) / 100; }
-
 /// A draw's grade rises every nine levels, and it takes many draws to bring each stat up to it.
 float GradeFor(const AutoplayJob& job) {
   if (job.cards == Cards::Starter) return 0;
@@ -34,7 +30,7 @@ Deck Equip(const AutoplayJob& job) {
   for (const int id : CardData::Ids()) {
     // Monster cards are caught and not drawn, so only the best deck counts on having one.
     const bool owned = CardData::IsMonsterId(id) ? job.cards == Cards::Best : grade > 0;
-    if (owned || job.monster == id) GiveCard(id, grade / kGrades);
+    if (owned || job.monster == id) GiveCard(id, grade);
   }
   if (job.immortal) MakeSquadImmortal();
   Deck deck = ChooseDeck();
@@ -114,7 +110,8 @@ void AddDeckOptions(CLI::App& app, AutoplayJob& job) {
   const std::map<std::string, Cards> decks{
       {"starter", Cards::Starter}, {"earned", Cards::Earned}, {"best", Cards::Best}};
   app.add_option("--deck", job.cards)->transform(CLI::CheckedTransformer(decks).description("starter|earned|best"));
-  app.add_option("--grade", job.grade, "Of all the cards, from 0 for new to 9 for gold")->check(CLI::Range(0.f, kGrades));
+  app.add_option("--grade", job.grade, "Of all the cards, from 0 for new to 9 for gold")
+      ->check(CLI::Range(0.f, kGrades));
   app.add_option("--weapons", job.weapons, "Card ids")->delimiter(',')->expected(1, 8);
   app.add_option("--squad", job.squad, "Card ids")->delimiter(',')->expected(Battlefield::kSquadSize);
   app.add_option("--monster", job.monster, "A card id, or 0 for none");
