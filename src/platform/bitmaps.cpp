@@ -46,6 +46,18 @@ float CoverNear(const Bitmap& bitmap, int x, int y, float reach) {
   return cover;
 }
 
+constexpr int kJpegQuality = 72;
+
+void Save(const Bitmap& bitmap, const std::string& file, int (*write)(SDL_Surface*, const char*)) {
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || write(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
+  }
+}
+
 }  // namespace
 
 std::optional<Bitmap> LoadBitmap(const std::string& file) { return Adopt(IMG_Load(file.c_str())); }
@@ -58,14 +70,10 @@ std::optional<Bitmap> LoadSvg(const std::string& file, int width, int height) {
   return Adopt(surface);
 }
 
-void SavePng(const Bitmap& bitmap, const std::string& file) {
-  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
-  }
+void SavePng(const Bitmap& bitmap, const std::string& file) { Save(bitmap, file, IMG_SavePNG); }
+
+void SaveJpeg(const Bitmap& bitmap, const std::string& file) {
+  Save(bitmap, file, [](SDL_Surface* surface, const char* path) { return IMG_SaveJPG(surface, path, kJpegQuality); });
 }
 
 Bitmap ReadPixels(int width, int height) {

@@ -7,12 +7,13 @@
 
 namespace tt {
 
-/// Reads a PNG, or an SVG at its own size.
+/// Reads a PNG or a JPEG, or an SVG at its own size.
 std::optional<Bitmap> LoadBitmap(const std::string& file);
 /// Draws an SVG as large as fits `width` by `height`.
 std::optional<Bitmap> LoadSvg(const std::string& file, int width, int height);
-/// Writes a PNG, making its folder if need be. Throws std::runtime_error when it cannot.
+/// These make the folder if need be, and throw std::runtime_error when they cannot write.
 void SavePng(const Bitmap& bitmap, const std::string& file);
+void SaveJpeg(const Bitmap& bitmap, const std::string& file);
 
 /// Copies the colours of the bound frame buffer.
 Bitmap ReadPixels(int width, int height);

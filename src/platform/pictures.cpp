@@ -21,7 +21,7 @@ int StepFor(float scale, float stepsPerDoubling) {
 const Texture* Pictures::Find(std::string_view path, Vec2 size) {
   Entry& entry = Open(path, size);
   if (entry.source == Entry::Source::Missing) return nullptr;
-  if (entry.source == Entry::Source::Png) return &entry.bySizeStep.at(0);
+  if (entry.source == Entry::Source::Pixels) return &entry.bySizeStep.at(0);
 
   const Vec2 natural = entry.naturalSize;
   const float wanted = std::max(size.x / natural.x, size.y / natural.y);
@@ -61,7 +61,7 @@ Pictures::Entry& Pictures::Open(std::string_view path, Vec2 size) {
 
   Entry entry;
   std::optional<Bitmap> bitmap;
-  for (const auto& [ending, source] : {std::pair(".png", Entry::Source::Png), {".svg", Entry::Source::Svg}}) {
+  for (const auto& [ending, source] : {std::pair(".png", Entry::Source::Pixels), {".svg", Entry::Source::Svg}, {".jpg", Entry::Source::Pixels}}) {
     const std::string file = std::string(path) + ending;
     if (bitmap || !Assets().HasFile(file)) continue;
     entry = {source, Assets().DiskPath(file)};

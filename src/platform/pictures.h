@@ -35,7 +35,7 @@ class Pictures {
 
  private:
   struct Entry {
-    enum class Source { Missing, Png, Svg, Artist } source = Source::Missing;
+    enum class Source { Missing, Pixels, Svg, Artist } source = Source::Missing;
     std::string file;
     Vec2 naturalSize{};
     std::map<int, Texture> bySizeStep;

@@ -201,7 +201,7 @@ class Driver {
   }
 
   void Shoot(const std::string& file) {
-    SavePng(_renderer.Capture(_world), file);
+    (file.ends_with(".jpg") ? SaveJpeg : SavePng)(_renderer.Capture(_world), file);
     _marks.Clear();
     Report({{"shot", file}, {"draw_calls", _renderer.Counts().calls}, {"triangles", _renderer.Counts().triangles}});
   }

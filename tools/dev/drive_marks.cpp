@@ -25,7 +25,7 @@ void Marks::Hand(Vec2 tip) { Add("Hand", tip); }
 
 void Marks::Clear() {
   for (const NodeRef& mark : std::exchange(_marks, {})) {
-    if (mark) mark->Destroy();
+    if (mark) mark->SetActive(false);
   }
 }
 
