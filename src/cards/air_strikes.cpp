@@ -31,8 +31,8 @@ void AirStrike::Update() {
 }
 
 void AirStrike::GoOff(Vec3 point) {
-  ForEachEnemyWithin(point, _InductionScope, [this](Node& enemy) { Strike(enemy); });
-  if (Node* blast = ShowSpark(point)) Size(*blast);
+  StrikeAllWithin(_TargetTag, point, _InductionScope, [this](Node& enemy) { Strike(enemy); });
+  if (Node* blast = ShowEffect(_spark, point)) Size(*blast);
   PlaySound();
   Return();
 }
@@ -42,7 +42,7 @@ void AirStrike::Size(Node& blast) const { blast.SetLocalScale(Vec3(_InductionSco
 TT_DESCRIBE(IceBomb) {}
 
 void IceBomb::Strike(Node& enemy) {
-  EnvController::_Instance->ShowEffect(_hitSpark, ChestOf(enemy));
+  ShowEffect(_hitSpark, ChestOf(enemy));
   Freeze(enemy, _SpecialValue);
   Hurt(enemy, _WeaponDamage);
 }
@@ -87,8 +87,8 @@ void Firebomb::Update() {
   _NewColdTime.Tick();
   if (_NewColdTime.Running()) return;
   _NewColdTime.Start(kColdTime);
-  ForEachEnemyWithin(AreaCentre(node()), _InductionScope,
-                     [this](Node& enemy) { Hurt(enemy, _WeaponDamage, MyConst::AttackType::Flame); });
+  StrikeAllWithin(_TargetTag, AreaCentre(node()), _InductionScope,
+                  [this](Node& enemy) { Hurt(enemy, _WeaponDamage, MyConst::AttackType::Flame); });
 }
 
 }  // namespace tt

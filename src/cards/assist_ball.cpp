@@ -96,7 +96,7 @@ Routine AssistBall::Arrive() {
 
 void AssistBall::UpGrade() {
   SetGrade(std::min(_Grade + 1, kTopGrade));
-  PlayClip(MyConst::Act);
+  Trigger(MyConst::Act);
   if (_Grade < kTopGrade) return;
   constexpr BulletType kSpecialGuns[] = {BulletType::Plasma, BulletType::Shell, BulletType::IceBullet,
                                          BulletType::IceShell, BulletType::Laser};
@@ -112,8 +112,7 @@ Node* AssistBall::NearestEnemySeen() const {
   const Vec3 here = node().Position();
   std::vector<Node*> seen = BodiesInSphere(here, _InductionScope, Layer::EnemyBody);
   std::erase_if(seen, [here](const Node* body) { return !SightOf(here, *body, LayerMaskManager::_V_Mask); });
-  const auto distance = [here](const Node* body) { return SqrDistance(body->Position(), here); };
-  return seen.empty() ? nullptr : *std::ranges::min_element(seen, {}, distance);
+  return NearestTo(here, seen);
 }
 
 void AssistBall::CheckAndFire() {
@@ -129,7 +128,7 @@ void AssistBall::CheckAndFire() {
   Shot shot = MakeShot();
   shot.specialValue = kFreezeDegree;
   node().Face(Level(line.direction));
-  PlayClip(MyConst::Shot);
+  Trigger(MyConst::Shot);
   ChannelSound{kShotChannel, _soundClips.at(gun)}.Play();
   Bullet::Launch(_Bullets.at(gun), line.At(NewBulletType == BulletType::Laser ? kLaserLead : 0),
                  LookRotation(line.direction), shot);

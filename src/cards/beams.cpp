@@ -37,7 +37,7 @@ void CardWeapon_3::Fire() {
   const float length = wall ? wall->distance : kLongestBeam;
   ShowBeam(length);
   ForEachEnemyAlong(LineOfFire(), length, [this](const Hit& hit) {
-    EnvController::_Instance->ShowEffect(_hitSpark, hit.point);
+    ShowEffect(_hitSpark, hit.point);
     Slow(*hit.node, kHeavySlow);
     Hurt(*hit.node, _WeaponDamage);
   });
@@ -96,7 +96,7 @@ void ElectricTowerAct::Fire() {
   for (const NodeRef& target : _targetObjects) {
     if (!target) continue;
     ends.push_back(ChestOf(*target));
-    EnvController::_Instance->ShowEffect(_hitSpark, ends.back());
+    ShowEffect(_hitSpark, ends.back());
     Hurt(*target, _WeaponDamage);
     if (target) Slow(*target, kHeavySlow);
   }

@@ -62,7 +62,7 @@ void UpHPDevice::Activate(const CardValues& card) {
   Base::Activate(card);
   _NewColdTime.Clear();
   _RangeObj->_size = Vec2(2 * _InductionScope);
-  HoldClip(MyConst::Act, true);
+  SetBool(MyConst::Act, true);
 }
 
 void UpHPDevice::AnimEvent_Act() {
@@ -79,7 +79,7 @@ void UpHPDevice::OnUnspawn() {
 
 void UpHPDevice::Pulse() {
   constexpr float kPulseHeight = 2.4f;
-  ShowSpark(ChestOf(node(), kPulseHeight));
+  ShowEffect(_spark, ChestOf(node(), kPulseHeight));
   std::vector<HP*> patients = PatientsWithin(AreaCentre(node()), _InductionScope);
   std::erase_if(patients, [](const HP* patient) { return !patient->Damaged(); });
   for (HP* patient : patients) Heal(*patient);
@@ -97,8 +97,8 @@ void WallUpHPDevice::Pulse() {
   const std::optional<Hit> wall = CastRay(beam.origin, beam.direction, _InductionScope, LayerMaskManager::_Env_1);
   const float length = wall ? wall->distance : _InductionScope;
   PlaySound();
-  PlayClip(MyConst::Shot);
-  StretchBeam(ShowSpark(beam.origin, _muzzle->Rotation()), length);
+  Trigger(MyConst::Shot);
+  StretchBeam(ShowEffect(_spark, beam.origin, _muzzle->Rotation()), length);
   for (const Hit& hit : CastRayAll(beam.origin, beam.direction, length, LayerMaskManager::_E_ActMask)) {
     if (HP* patient = hit.node->Get<HP>()) Heal(*patient);
   }

@@ -6,13 +6,6 @@
 
 namespace tt {
 
-void ForEachEnemyWithin(Vec3 centre, float radius, const std::function<void(Node&)>& strike) {
-  const std::vector<Node*> bodies = BodiesInSphere(centre, radius, Layer::EnemyBody);
-  for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
-    if (body && IsEnemy(*body)) strike(*body);
-  }
-}
-
 void ForEachEnemyAlong(const Ray& line, float length, const std::function<void(const Hit&)>& strike) {
   for (const Hit& hit : CastRayAll(line.origin, line.direction, length, Layer::EnemyBody)) {
     if (hit.node->Active() && IsEnemy(*hit.node)) strike(hit);

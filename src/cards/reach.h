@@ -16,8 +16,7 @@ class HP;
 /// The centre of an area card's sphere, from where it reaches about as far on either floor.
 inline Vec3 AreaCentre(const Node& card) { return WithY(card.Position(), Board::kUpperY); }
 
-/// Both leave out an enemy that an earlier call has taken off the board.
-void ForEachEnemyWithin(Vec3 centre, float radius, const std::function<void(Node&)>& strike);
+/// Leaves out an enemy that an earlier call has taken off the board.
 void ForEachEnemyAlong(const Ray& line, float length, const std::function<void(const Hit&)>& strike);
 
 /// The hit points of the player's side in a sphere. A rolling bomb is nobody's friend.

@@ -17,7 +17,7 @@ void Supply::Activate(const CardValues& card) {
   const std::vector<HP*> friends =
       FriendsWithin(AreaCentre(node()), _InductionScope, _isUpCardobj ? Layer::CardObj : Layer::FriendlyBody);
   for (HP* unit : friends) Serve(*unit);
-  if (Node* wave = ShowSpark(node().Position())) wave->SetLocalScale(Vec3(_InductionScope));
+  if (Node* wave = ShowEffect(_spark, node().Position())) wave->SetLocalScale(Vec3(_InductionScope));
   if (!friends.empty()) PlaySound();
   Return();
 }

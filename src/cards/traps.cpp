@@ -1,8 +1,8 @@
 #include "cards/traps.h"
 
-#include "cards/reach.h"
 #include "core/layer_mask_manager.h"
 #include "engine/describe.h"
+#include "engine/paths.h"
 #include "engine/view.h"
 #include "units/bearing.h"
 #include "units/harm.h"
@@ -23,10 +23,10 @@ TT_DESCRIBE(CardWeapon_6) {}
 bool CardWeapon_6::Probe() { return IsTarget(CastRay(node().Position(), kUp, kActDistance, LayerSet::All())); }
 
 void CardWeapon_6::Fire() {
-  PlayClip(MyConst::Act);
-  ShowSpark(node().Position());
+  Trigger(MyConst::Act);
+  ShowEffect(_spark, node().Position());
   PlaySound();
-  ForEachEnemyWithin(ChestOf(node()), kCellRadius, [this](Node& enemy) {
+  StrikeAllWithin(_TargetTag, ChestOf(node()), kCellRadius, [this](Node& enemy) {
     Slow(enemy, _SpecialValue);
     Hurt(enemy, _WeaponDamage, MyConst::AttackType::Capture);
   });
@@ -47,8 +47,8 @@ void Weapon_25::Update() {
   const std::optional<Hit> above = CastRay(here, kUp, kActDistance, BodiesOf(_TargetTag));
   if (!above || !above->node->HasTag(_TargetTag)) return;
   _canFire = false;
-  HoldClip(MyConst::Act, true);
-  ShowSpark(here);
+  SetBool(MyConst::Act, true);
+  ShowEffect(_spark, here);
   PlaySound();
   ObjectPool::DelayUnspawn(&node(), _destroyTime);
   Bullet::Launch(_exp, here, kUnturned, MakeShot());
@@ -95,8 +95,8 @@ Routine Weapon_16::Exploding() {
 }
 
 void Weapon_16::BlastCell(Vec3 cell, std::vector<NodeRef>& struck) const {
-  ShowSpark(cell);
-  ForEachEnemyWithin(cell, kCellRadius, [&](Node& enemy) {
+  ShowEffect(_spark, cell);
+  StrikeAllWithin(_TargetTag, cell, kCellRadius, [&](Node& enemy) {
     if (std::ranges::count(struck, NodeRef(&enemy)) > 0) return;
     struck.emplace_back(&enemy);
     Hurt(enemy, _WeaponDamage);
@@ -112,8 +112,7 @@ TT_DESCRIBE(FireWallHP) { TT_FIELD(_Effect); }
 
 void FireWallHP::Activate(const CardValues& card) {
   Base::Activate(card);
-  card.Load(MyConst::CardData_SpecialValue, _Damage);
-  if (card.IsRated() && IsEnemy(node())) _Damage = MyConst::DamageRatio(_Damage);
+  LoadDamage(card, MyConst::CardData_SpecialValue, _Damage);
 }
 
 void FireWallHP::Fall() {

@@ -5,16 +5,6 @@
 #include "units/bearing.h"
 
 namespace tt {
-namespace {
-
-bool Aligned(Quat current, Quat wanted) {
-  constexpr float kTolerance = 5;  // Degrees, of pitch and of yaw.
-  const Vec3 from = ToEuler(current);
-  const Vec3 to = ToEuler(wanted);
-  return std::abs(DeltaAngle(from.x, to.x)) < kTolerance && std::abs(DeltaAngle(from.y, to.y)) < kTolerance;
-}
-
-}  // namespace
 
 TT_DESCRIBE(Turret) { TT_REQUIRED(_rotateTurret); }
 
@@ -24,13 +14,14 @@ void Turret::OnUnspawn() {
 }
 
 void Turret::Update() {
+  constexpr float kTolerance = 5;  // Degrees.
   if (!_canFire) return;
   _fireCoolTime.Tick();
   if (!_targetObject) return;
   const Quat current = _rotateTurret->Rotation();
   const Quat wanted = LookRotation(ChestOf(*_targetObject) - _rotateTurret->Position());
   _rotateTurret->SetRotation(RotateTowards(current, wanted, static_cast<float>(_WeaponRotateSpeed) * DeltaTime()));
-  if (!_fireCoolTime.Running() && IsLoaded() && Aligned(current, wanted)) Discharge();
+  if (!_fireCoolTime.Running() && IsLoaded() && Aligned(current, wanted, kTolerance, kTolerance)) Discharge();
 }
 
 TT_DESCRIBE(CardWeapon_5) {}

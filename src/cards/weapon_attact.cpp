@@ -1,15 +1,12 @@
 #include "cards/weapon_attact.h"
 
-#include "battle/env_controller.h"
 #include "cards/reach.h"
 #include "core/pooled_effects.h"
 #include "core/sound_controller.h"
-#include "engine/animator.h"
 #include "engine/describe.h"
 #include "units/bearing.h"
 #include "units/cone_blast.h"
 #include "units/harm.h"
-#include "units/sides.h"
 
 namespace tt {
 
@@ -41,12 +38,9 @@ void WeaponAttact::Voluation(const CardValues& card) {
 
 void WeaponAttact::VoluationOfMonster(const CardValues& card) {
   const int set = _weaponCountIs_2 ? MyConst::CardData_Damage_2 - MyConst::CardData_Damage_1 : 0;
-  if (Reads(kDamage)) card.Load(MyConst::CardData_Damage_1 + set, _WeaponDamage);
+  if (Reads(kDamage)) LoadDamage(card, MyConst::CardData_Damage_1 + set, _WeaponDamage);
   if (Reads(kRate)) card.LoadPeriod(MyConst::CardData_FiringRate_1 + set, _WeaponFiringRate);
-  if (card.IsRated()) {
-    if (IsEnemy(node())) _WeaponDamage = MyConst::DamageRatio(_WeaponDamage);
-    return;  // Its template gives the range and the speed.
-  }
+  if (card.IsRated()) return;  // Its template gives the range and the speed.
   if (Reads(kSpeed)) card.Load(MyConst::CardDtat_BulletSpeed_1 + set, _WeaponBulletSpeed);
   if (Reads(kRange)) card.Load(MyConst::CardDtat_InductionScope, _InductionScope);
 }
@@ -59,19 +53,7 @@ Shot WeaponAttact::MakeShot() const {
           .specialValue = _SpecialValue};
 }
 
-Node* WeaponAttact::ShowSpark(Vec3 position, Quat rotation) const {
-  return EnvController::_Instance->ShowEffect(_spark, position, rotation);
-}
-
 void WeaponAttact::PlaySound() const { ChannelSound{_soundId, _soundClip}.Play(); }
-
-void WeaponAttact::PlayClip(Name trigger) const {
-  if (auto* animator = node().Get<Animator>()) animator->SetTrigger(trigger);
-}
-
-void WeaponAttact::HoldClip(Name boolean, bool on) const {
-  if (auto* animator = node().Get<Animator>()) animator->SetBool(boolean, on);
-}
 
 TT_DESCRIBE(CardGun) {
   TT_FIELD(_muzzle);
@@ -112,8 +94,8 @@ std::optional<Hit> CardGun::CastFromMuzzle(float length, LayerSet layers) const 
 
 Node* CardGun::ShowShot() const {
   PlaySound();
-  PlayClip(MyConst::Shot);
-  return ShowSpark(_muzzle->Position(), _muzzle->Rotation());
+  Trigger(MyConst::Shot);
+  return ShowEffect(_spark, _muzzle->Position(), _muzzle->Rotation());
 }
 
 void CardGun::ShowBeam(float length) const { StretchBeam(ShowShot(), length); }
@@ -135,10 +117,9 @@ void CardGun::FireCone() const {
 }
 
 void CardGun::FireTracer(const Hit& hit) const {
-  const EnvController& env = *EnvController::_Instance;
   const Vec3 muzzle = _muzzle->Position();
-  if (auto* tracer = _shotLine.Spawn<ShotLine>(env._SmokeSparkPool, muzzle)) tracer->ShotStart(muzzle, hit.point);
-  env.ShowEffect(_hitSpark, hit.point);
+  if (const Node* tracer = ShowEffect(_shotLine, muzzle)) tracer->Get<ShotLine>()->ShotStart(muzzle, hit.point);
+  ShowEffect(_hitSpark, hit.point);
   if (IsTarget(hit)) Hurt(*hit.node, _WeaponDamage);
 }
 

@@ -24,12 +24,7 @@ class WeaponAttact : public Attack {
 
   /// A shot of its damage and speed at its target.
   [[nodiscard]] Shot MakeShot() const;
-  /// Shows `_spark`, if it has one.
-  Node* ShowSpark(Vec3 position, Quat rotation = kUnturned) const;
   void PlaySound() const;
-  void PlayClip(Name trigger) const;
-  /// Keeps a clip playing, or lets it go.
-  void HoldClip(Name boolean, bool on) const;
   void Return() { ObjectPool::Unspawn(node()); }
 
   /// Each kind gives it its meaning: a freeze degree, a slow grade, a duration.

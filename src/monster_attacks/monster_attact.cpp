@@ -1,8 +1,6 @@
 #include "monster_attacks/monster_attact.h"
 
-#include "battle/env_controller.h"
 #include "core/sound_controller.h"
-#include "engine/animator.h"
 #include "engine/describe.h"
 #include "units/bearing.h"
 #include "units/harm.h"
@@ -25,8 +23,6 @@ TT_DESCRIBE(MonsterAttact) {
   TT_FIELD(_swingClip);
 }
 
-void MonsterAttact::OnCreate() { anim = node().Get<Animator>(); }
-
 void MonsterAttact::Activate(const CardValues& card) {
   Base::Activate(card);
   Voluation(_set1, card, MyConst::CardData_Damage_1);
@@ -35,10 +31,9 @@ void MonsterAttact::Activate(const CardValues& card) {
 
 void MonsterAttact::Voluation(WeaponSet& weapon, const CardValues& card, int damageColumn) const {
   if (weapon.reads == Reads::Nothing) return;
-  card.Load(damageColumn, weapon.damage);
+  LoadDamage(card, damageColumn, weapon.damage);
   card.LoadPeriod(damageColumn + 1, weapon.interval);
   if (weapon.reads == Reads::WithSpeed) weapon.speed = card.Float(damageColumn + 2);
-  if (card.IsRated() && IsEnemy(node())) weapon.damage = MyConst::DamageRatio(weapon.damage);
 }
 
 void MonsterAttact::Update() {
@@ -128,18 +123,6 @@ void MonsterAttact::ShootAhead(float ahead, const Shot& shot) const {
   Shoot(ChestOf(node()) + node().Forward() * ahead, node().Rotation(), shot);
 }
 
-void MonsterAttact::Trigger(Name parameter) const {
-  if (anim != nullptr) anim->SetTrigger(parameter);
-}
-
-void MonsterAttact::SetBool(Name parameter, bool on) const {
-  if (anim != nullptr) anim->SetBool(parameter, on);
-}
-
 void MonsterAttact::PlaySound() const { ChannelSound{SoundId, _soundClip}.Play(); }
-
-void MonsterAttact::ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation) {
-  EnvController::_Instance->ShowEffect(effect, position, rotation);
-}
 
 }  // namespace tt

@@ -12,8 +12,6 @@
 
 namespace tt {
 
-class Animator;
-
 /// What an attack reads of a weapon set from the card: nothing, the damage and the rate, or the shot's speed too.
 enum class Reads { Nothing, DamageAndRate, WithSpeed };
 
@@ -41,7 +39,6 @@ class MonsterAttact : public Attack {
   TT_BEHAVIOUR(MonsterAttact, Attack);
 
  public:
-  void OnCreate() override;
   /// Cools both weapons down and `Fight`s, while the gate is open.
   void Update() override;
   void OnUnspawn() override;
@@ -99,14 +96,10 @@ class MonsterAttact : public Attack {
   /// The same straight ahead, from so far in front of the chest.
   void ShootAhead(float ahead, const Shot& shot) const;
 
-  void Trigger(Name parameter) const;
-  void SetBool(Name parameter, bool on) const;
   void PlaySound() const;
-  static void ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation = std::nullopt);
 
   WeaponSet _set1;
   WeaponSet _set2;
-  Animator* anim = nullptr;
   Pooled _bullet;
   /// Where a blow lands, and where a shot leaves.
   Pooled _spark;

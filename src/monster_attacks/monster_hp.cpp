@@ -4,7 +4,6 @@
 #include "battle/game_controller.h"
 #include "core/sound_controller.h"
 #include "engine/describe.h"
-#include "engine/physics.h"
 #include "units/bearing.h"
 #include "units/card_object.h"
 #include "units/harm.h"
@@ -107,8 +106,7 @@ TT_DESCRIBE(AlienHp) {
 
 void AlienHp::Activate(const CardValues& card) {
   Base::Activate(card);
-  card.Load(MyConst::CardData_Damage_2, _Damage);
-  if (card.IsRated() && IsEnemy(node())) _Damage = MyConst::DamageRatio(_Damage);
+  LoadDamage(card, MyConst::CardData_Damage_2, _Damage);
 }
 
 void AlienHp::Slain() {
@@ -117,11 +115,7 @@ void AlienHp::Slain() {
   Base::Slain();
   Env().ShowEffect(_alienEffect, ChestOf(node()));
   ChannelSound{kSoundChannel, _sound}.Play();
-  const Name side = OpposingTag(node());
-  const std::vector<Node*> bodies = BodiesInSphere(node().Position(), kBlastRadius, BodiesOf(side));
-  for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
-    if (body && body->HasTag(side)) Hurt(*body, _Damage);
-  }
+  StrikeAllWithin(OpposingTag(node()), node().Position(), kBlastRadius, [this](Node& body) { Hurt(body, _Damage); });
 }
 
 TT_DESCRIBE(GoldToadHP) {}

@@ -30,9 +30,7 @@ void TurretShot::OnUnspawn() {
 Quat TurretShot::AimRotation() const { return LookRotation(ChestOf(*_targetObject) - _rotateTurret->Position()); }
 
 bool TurretShot::OnAim(float pitch, float yaw) const {
-  const Vec3 now = _rotateTurret->Euler();
-  const Vec3 aim = ToEuler(AimRotation());
-  return std::abs(DeltaAngle(now.x, aim.x)) < pitch && std::abs(DeltaAngle(now.y, aim.y)) < yaw;
+  return Aligned(_rotateTurret->Rotation(), AimRotation(), pitch, yaw);
 }
 
 void TurretShot::SwingToRest() const {

@@ -52,8 +52,7 @@ void GoldToadAI::OnCreate() {
 
 void GoldToadAI::Activate(const CardValues& card) {
   Base::Activate(card);
-  card.Load(MyConst::CardData_Damage_2, _weaponDamage);
-  if (IsEnemy(node()) && card.IsRated()) _weaponDamage = MyConst::DamageRatio(_weaponDamage);
+  LoadDamage(card, MyConst::CardData_Damage_2, _weaponDamage);
 }
 
 void GoldToadAI::OnUnspawn() {
@@ -119,9 +118,7 @@ void GoldToadAI::Land() {
   const Vec3 here = node().Position();
   EnvController::_Instance->ShowEffect(_spark, here);
   ChannelSound{kLandingChannel, _soundClip}.Play();
-  for (Node* body : BodiesInSphere(here, kBlastRadius, BodiesOf(OpposingTag(node())))) {
-    if (!body->HasTag(node().Tag())) Hurt(*body, _weaponDamage);
-  }
+  StrikeAllWithin(OpposingTag(node()), here, kBlastRadius, [this](Node& body) { Hurt(body, _weaponDamage); });
   if (!IsFriendly(node())) return;
   for (Node* body : BodiesInSphere(here, kPickupRadius, Layer::Reward, Triggers::Include)) {
     if (auto* reward = body->Get<MyReward>()) reward->Pickup();

@@ -15,12 +15,8 @@ constexpr float kPatience = 10;
 
 Node* Pursuer::ClosestArc(const Node& body) {
   const std::vector<Node*>& standing = EnvController::_Instance->_SoberArchaeologists;
-  if (standing.empty()) {
-    LogDebug("人已全灭");
-    return nullptr;
-  }
-  const auto away = [here = body.Position()](const Node* arc) { return SqrDistance(arc->Position(), here); };
-  return *std::ranges::min_element(standing, {}, away);
+  if (standing.empty()) LogDebug("人已全灭");
+  return NearestTo(body.Position(), standing);
 }
 
 void Pursuer::Sight(Node* target) {

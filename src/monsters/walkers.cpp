@@ -133,9 +133,8 @@ TT_DESCRIBE(LandmineRobotAI) { TT_REQUIRED(_mine); }
 
 void LandmineRobotAI::Activate(const CardValues& card) {
   Base::Activate(card);
-  card.Load(MyConst::CardData_Damage_2, _weaponDamage);
+  LoadDamage(card, MyConst::CardData_Damage_2, _weaponDamage);
   card.LoadPeriod(MyConst::CardData_FiringRate_2, _weaponFiringRate);
-  if (IsEnemy(node()) && card.IsRated()) _weaponDamage = MyConst::DamageRatio(_weaponDamage);
   _fireCoolTime.Start(IsEnemy(node()) ? kFirstMineDelay : 0);
 }
 

@@ -1,6 +1,5 @@
 #include "squad/arc_attack.h"
 
-#include "battle/env_controller.h"
 #include "engine/animator.h"
 #include "engine/describe.h"
 #include "units/bearing.h"
@@ -16,8 +15,6 @@ const Name kAim{"Aim"};
 TT_DESCRIBE(ArcAttack) { TT_FIELD(_soundClip); }
 
 ArcAttack::ArcAttack(const Tuning& tuning) : _tuning(tuning), PowerUp(kPowerUp) {}
-
-void ArcAttack::OnCreate() { anim = node().Get<Animator>(); }
 
 void ArcAttack::Activate(const CardValues& card) {
   Base::Activate(card);
@@ -51,11 +48,11 @@ void ArcAttack::Update() {
 
 void ArcAttack::Lower() {
   _aimedAt = {};
-  anim->SetBool(kAim, false);
+  SetBool(kAim, false);
 }
 
 bool ArcAttack::TakeAim(Node& target, float bodyShare) {
-  anim->SetBool(kAim, true);
+  SetBool(kAim, true);
   anim->LookAt(ChestOf(target), bodyShare);
   anim->Aim(Hand::Right, ChestOf(target));
   return std::exchange(_aimedAt, &target) == &target;
@@ -72,7 +69,7 @@ bool ArcAttack::TakeShot(Countdown& cooldown) const {
 }
 
 void ArcAttack::ShowShot(const Pooled& flash, Vec3 position, Quat rotation) const {
-  EnvController::_Instance->ShowEffect(flash, position, rotation);
+  ShowEffect(flash, position, rotation);
   PlayShotSound();
 }
 

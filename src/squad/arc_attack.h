@@ -5,8 +5,6 @@
 
 namespace tt {
 
-class Animator;
-
 /// An archaeologist's weapon. It aims within the way that the body faces; turning the body is the brain's work.
 class ArcAttack : public Attack {
   TT_BEHAVIOUR(ArcAttack, Attack);
@@ -19,7 +17,6 @@ class ArcAttack : public Attack {
   /// The brain tells it when the archaeologist starts and stops running.
   virtual void SetWalking(bool walking) { _IsWalk = walking; }
 
-  void OnCreate() override;
   void Update() override;
   void OnUnspawn() override;
 
@@ -61,7 +58,6 @@ class ArcAttack : public Attack {
   /// A muzzle flash, and the sound.
   void ShowShot(const Pooled& flash, Vec3 position, Quat rotation) const;
 
-  Animator* anim = nullptr;
   int _weaponDamage = 0;
   Countdown _fireCoolTime;
   /// Of the left pistol, or of the launcher's butt.

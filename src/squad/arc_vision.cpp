@@ -54,7 +54,7 @@ void Vision_Arc1::SelectTarget() {
   std::vector<Node*> seen = BodiesSeen();
   std::vector<NodeRef> targets;
   while (!seen.empty() && targets.size() < 2) {
-    targets.emplace_back(Nearest(seen));
+    targets.emplace_back(NearestTo(node().Position(), seen));
     std::erase(seen, targets.back().Get());
   }
   if (targets == _handedOver) return;

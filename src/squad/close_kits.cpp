@@ -1,8 +1,6 @@
 #include "squad/close_kits.h"
 
-#include "battle/env_controller.h"
 #include "core/layer_mask_manager.h"
-#include "engine/animator.h"
 #include "engine/describe.h"
 #include "engine/particles.h"
 #include "projectiles/bullet.h"
@@ -71,13 +69,13 @@ void Arc_5Attack::AimAndFire(Node& target) {
 
 void Arc_5Attack::SetAct(bool striking) {
   _isAct = striking;
-  anim->SetBool(MyConst::Act, striking);
+  SetBool(MyConst::Act, striking);
 }
 
 void Arc_5Attack::AnimEvent_Act() {
   const std::vector<Node*> bodies = BodiesInSphere(ChestOf(node()) + node().Forward(), 1, Layer::EnemyBody);
   for (Node* body : bodies) {
-    EnvController::_Instance->ShowEffect(_spark, ChestOf(*body));
+    ShowEffect(_spark, ChestOf(*body));
     Hurt(*body, kBlowFactor * Damage());
   }
   if (!bodies.empty()) PlayHitSound();
@@ -90,7 +88,7 @@ void Arc_5Attack::Fire(const Node& target) {
   Bullet::Launch(_bullet, from, LookRotation(ChestOf(target) - from),
                  {.damage = _weaponDamage, .targetTag = _TargetTag, .speed = kWrenchSpeed});
   PlayShotSound();
-  anim->SetTrigger(MyConst::Shot);
+  Trigger(MyConst::Shot);
 }
 
 TT_DESCRIBE(Arc_6Attack) {
@@ -119,7 +117,7 @@ void Arc_6Attack::Fire(Vec3 axis) {
   if (!TakeShot(_fireCoolTime)) return;
   const Vec3 muzzle = _muzzle->Position();
   ShowShot(_shotSpark, muzzle, LookRotation(axis));
-  anim->SetTrigger(MyConst::Shot);
+  Trigger(MyConst::Shot);
   ConeBlast({muzzle, axis}, Damage(), _hitSpark);
 }
 

@@ -1,6 +1,5 @@
 #include "squad/guns.h"
 
-#include "battle/env_controller.h"
 #include "core/layer_mask_manager.h"
 #include "engine/animator.h"
 #include "engine/describe.h"
@@ -84,7 +83,7 @@ Arc_1Attack::Aims Arc_1Attack::AimsAt(Node& nearest, Node& next) const {
 void Arc_1Attack::UseArm(Hand hand, const NodeRef& target) {
   const bool left = hand == Hand::Left;
   const bool wasRaised = std::exchange(_raised[static_cast<int>(hand)], static_cast<bool>(target));
-  anim->SetBool(left ? kAimLeft : kAimRight, static_cast<bool>(target));
+  SetBool(left ? kAimLeft : kAimRight, static_cast<bool>(target));
   if (!target) return;
   const Vec3 aim = ChestOf(*target);
   anim->Reach(hand, aim);
@@ -108,7 +107,7 @@ void Arc_2Attact::AimAndFire(Node& target) {
   if (!TakeAim(target) || !TakeShot(_fireCoolTime)) return;
   Bullet::Launch(_bullet, _Muzzle->Position(), _Muzzle->Rotation(), {.damage = Damage(), .targetTag = _TargetTag});
   ShowShot(_spark, _Muzzle->Position(), _Muzzle->Rotation());
-  anim->SetTrigger(MyConst::Shot);
+  Trigger(MyConst::Shot);
 }
 
 TT_DESCRIBE(Arc_3Attack) {
@@ -160,14 +159,14 @@ void Arc_3Attack::Fire2() {
   Lower();
   _fireCoolTime2.Start(kStrikePeriod);
   _IsActing = true;
-  anim->SetTrigger(MyConst::Act);
+  Trigger(MyConst::Act);
 }
 
 void Arc_3Attack::AnimEvent_Act() {
   const std::optional<Hit> hit = CastRay(_head->Position(), _head->Up(), 2, Layer::EnemyBody);
   if (!hit || !hit->node->HasTag(_TargetTag)) return;
   Hurt(*hit->node, Strengthened(_weaponDamage / 2));
-  EnvController::_Instance->ShowEffect(_hitSpark, hit->point);
+  ShowEffect(_hitSpark, hit->point);
   PlayHitSound();
 }
 
@@ -185,7 +184,7 @@ void Arc_3Attack::Launch(const Pooled& kind, Node& target, Vec3 from, Vec3 direc
   Bullet::Launch(kind, from, LookRotation(direction),
                  {.damage = Damage(), .targetTag = _TargetTag, .speed = kMissileSpeed, .target = &target});
   ShowShot(_shotSpark, from + 0.5f * direction, LookRotation(direction));
-  anim->SetTrigger(MyConst::Shot);
+  Trigger(MyConst::Shot);
 }
 
 }  // namespace tt

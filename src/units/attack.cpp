@@ -1,5 +1,7 @@
 #include "units/attack.h"
 
+#include "battle/env_controller.h"
+#include "engine/animator.h"
 #include "engine/describe.h"
 #include "units/sides.h"
 
@@ -25,8 +27,9 @@ TT_DESCRIBE(Attack) {
 
 Attack::Attack() : SnowBall(kSnowBall, kUp) {}
 
-void Attack::Activate(const CardValues& card) {
-  _cardid = card.Id();
+void Attack::OnCreate() { anim = node().Get<Animator>(); }
+
+void Attack::Activate(const CardValues& /*card*/) {
   _canFire = true;
   _TargetTag = OpposingTag(node(), _TargetTag);
 }
@@ -37,6 +40,18 @@ void Attack::OnUnspawn() {
   ImmediateThawing();
   _canFire = _IsBoss = false;
   _targetObject = {};
+}
+
+void Attack::Trigger(Name parameter) const {
+  if (anim != nullptr) anim->SetTrigger(parameter);
+}
+
+void Attack::SetBool(Name parameter, bool on) const {
+  if (anim != nullptr) anim->SetBool(parameter, on);
+}
+
+Node* Attack::ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation) {
+  return EnvController::_Instance->ShowEffect(effect, position, rotation);
 }
 
 void Attack::Frozen(int degree) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/countdown.h"
@@ -7,6 +8,8 @@
 #include "units/unit_behaviour.h"
 
 namespace tt {
+
+class Animator;
 
 /// Whatever attacks. Cold builds up in it degree by degree, and at a threshold stops it firing until it thaws.
 class Attack : public UnitBehaviour {
@@ -24,6 +27,7 @@ class Attack : public UnitBehaviour {
   [[nodiscard]] bool IsFrozen() const { return _isfrozen; }
   [[nodiscard]] bool CanFire() const { return _canFire; }
 
+  void OnCreate() override;
   void ActionBegin_Boss(int id) override;
   /// Closes the gate, thaws, and forgets the target.
   void OnUnspawn() override;
@@ -31,10 +35,15 @@ class Attack : public UnitBehaviour {
  protected:
   Attack();
 
-  /// Keeps the card's id, opens the gate, and turns `_TargetTag` against the other side.
+  /// Opens the gate, and turns `_TargetTag` against the other side.
   void Activate(const CardValues& card) override;
 
-  int _cardid = 0;
+  // Each of these does nothing without a model, or an effect, to show.
+  void Trigger(Name parameter) const;
+  void SetBool(Name parameter, bool on) const;
+  static Node* ShowEffect(const Pooled& effect, Vec3 position, std::optional<Quat> rotation = {});
+
+  Animator* anim = nullptr;
   /// The gate: nothing aims, fires or cools down while it is closed.
   bool _canFire = false;
   /// It belongs to a boss or to the player's monster card.

@@ -1,5 +1,7 @@
 #include "units/bearing.h"
 
+#include <algorithm>
+
 namespace tt {
 
 Bearing::Bearing(const Node& unit, Vec3 point) {
@@ -15,6 +17,17 @@ Bearing::Bearing(const Node& unit, Vec3 point) {
 std::optional<Hit> SightOf(Vec3 eye, const Node& body, LayerSet layers, float aimHeight) {
   const std::optional<Hit> hit = CastLine(eye, ChestOf(body, aimHeight), layers);
   return hit && hit->node == &body ? hit : std::nullopt;
+}
+
+bool Aligned(Quat a, Quat b, float pitch, float yaw) {
+  const Vec3 from = ToEuler(a);
+  const Vec3 to = ToEuler(b);
+  return std::abs(DeltaAngle(from.x, to.x)) < pitch && std::abs(DeltaAngle(from.y, to.y)) < yaw;
+}
+
+Node* NearestTo(Vec3 point, const std::vector<Node*>& bodies) {
+  const auto away = [point](const Node* body) { return SqrDistance(body->Position(), point); };
+  return bodies.empty() ? nullptr : *std::ranges::min_element(bodies, {}, away);
 }
 
 }  // namespace tt

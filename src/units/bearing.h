@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/physics.h"
@@ -29,5 +30,11 @@ inline Vec3 ChestOf(const Node& unit, float height = 1) { return unit.Position()
 
 /// Where a line from `eye` to the body's chest meets it, if nothing else of `layers` stands between.
 std::optional<Hit> SightOf(Vec3 eye, const Node& body, LayerSet layers, float aimHeight = 1);
+
+/// Whether two rotations differ by less than so many degrees, the short way round.
+bool Aligned(Quat a, Quat b, float pitch, float yaw);
+
+/// The first of the bodies nearest to `point`; null for none.
+Node* NearestTo(Vec3 point, const std::vector<Node*>& bodies);
 
 }  // namespace tt

@@ -112,7 +112,7 @@ void VisionCardWeapon::SelectEnemy() {
 }
 
 void VisionCardWeapon::SelectTarget() {
-  if (Delivered() == nullptr || !Keeps(*Delivered())) DeliveryData(Nearest(LatestFirst()));
+  if (Delivered() == nullptr || !Keeps(*Delivered())) DeliveryData(NearestTo(node().Position(), LatestFirst()));
 }
 
 std::vector<Node*> VisionCardWeapon::LatestFirst() const {

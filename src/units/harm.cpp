@@ -3,6 +3,7 @@
 #include "units/attack.h"
 #include "units/hp.h"
 #include "units/move_object.h"
+#include "units/sides.h"
 
 namespace tt {
 
@@ -18,6 +19,13 @@ void Slow(Node& body, int grade) {
 
 void Freeze(Node& body, int degree) {
   for (Attack* attack : body.GetAll<Attack>()) attack->Frozen(degree);
+}
+
+void StrikeAllWithin(Name side, Vec3 centre, float radius, const std::function<void(Node&)>& strike) {
+  const std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(side));
+  for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
+    if (body && body->HasTag(side)) strike(*body);
+  }
 }
 
 }  // namespace tt

@@ -3,6 +3,8 @@
 // What a blow, a shot or a blast can do to the body that it meets. Each passes over a body that lacks the behaviour
 // it works on, or that has gone back to the pool.
 
+#include <functional>
+
 #include "core/my_const.h"
 #include "engine/node.h"
 
@@ -15,5 +17,9 @@ bool Hurt(Node& body, int damage, MyConst::AttackType type = MyConst::AttackType
 void Slow(Node& body, int grade);
 /// Adds freeze degrees to each of its attacks.
 void Freeze(Node& body, int degree);
+
+/// Calls `strike` for each body of `side` in a sphere. One death can take a later body with it, or bring its instance
+/// back as another unit: those are left out.
+void StrikeAllWithin(Name side, Vec3 centre, float radius, const std::function<void(Node&)>& strike);
 
 }  // namespace tt

@@ -21,6 +21,8 @@ class UnitBehaviour : public ReusableObject {
 
   /// What both activation messages do.
   virtual void Activate(const CardValues& /*card*/) {}
+  /// Loads a damage column, of which a wave monster has a fifth.
+  void LoadDamage(const CardValues& card, int column, int& damage) const;
 };
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include "engine/describe.h"
 #include "units/attack.h"
+#include "units/bearing.h"
 #include "units/move_object.h"
 
 namespace tt {
@@ -25,17 +26,12 @@ void Vision::Update() {
   SelectTarget();
 }
 
-void Vision::SelectTarget() { DeliveryData(Nearest(BodiesSeen())); }
+void Vision::SelectTarget() { DeliveryData(NearestTo(node().Position(), BodiesSeen())); }
 
 std::vector<Node*> Vision::BodiesSeen() const {
   std::vector<Node*> bodies = BodiesInSphere(node().Position(), _inductionScope, _BodyMask, _triggers);
   std::erase_if(bodies, [this](const Node* body) { return !Sees(*body); });
   return bodies;
-}
-
-Node* Vision::Nearest(const std::vector<Node*>& bodies) const {
-  const auto away = [here = node().Position()](const Node* body) { return SqrDistance(body->Position(), here); };
-  return bodies.empty() ? nullptr : *std::ranges::min_element(bodies, {}, away);
 }
 
 void Vision::DeliveryData(Node* target) {

@@ -36,8 +36,6 @@ class Vision : public UnitBehaviour {
 
   /// The bodies of `_BodyMask` within `_inductionScope` that it `Sees`.
   [[nodiscard]] std::vector<Node*> BodiesSeen() const;
-  /// The first of the nearest; null for none.
-  [[nodiscard]] Node* Nearest(const std::vector<Node*>& bodies) const;
   /// Hands `target` over, unless it is the one handed over last.
   void DeliveryData(Node* target);
   [[nodiscard]] Node* Delivered() const { return _LateTargetObject ? _LateTargetObject->Get() : nullptr; }
