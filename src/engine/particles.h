@@ -15,6 +15,7 @@ struct Spray {
   Facing facing = Facing::Camera;
   /// Over its life. If the last colour is opaque, the particle fades out by itself.
   Ramp<Color> color{{Color{}}};
+  /// Over its life; below 0, it is upside down.
   Ramp<float> size{{0.5f}};
   /// By what share one particle may be smaller than another.
   float vary = 0.3f;
