@@ -10,7 +10,7 @@ class AttachedEffect {
   /// `offset` is from the wearer's feet.
   explicit AttachedEffect(Pooled kind, Vec3 offset = kZero) : _kind(kind), _offset(offset) {}
 
-  /// Does nothing while it is worn already.
+  /// It is as much larger as a boss is. Does nothing while it is worn already.
   void Attach(Node& wearer);
   /// Returns it to the pool, if it is worn.
   void Detach();

@@ -97,6 +97,16 @@ TEST_F(Projectiles, EachKindHurtsItsTargetSideOnlyAndDoesTheSameInItsNextLife) {
   EXPECT_FALSE(Controller().CheckCardSeatPos(cell));
 }
 
+TEST_F(Projectiles, AShotShowsWhoseItIsInEachOfItsLives) {
+  StartBattle();
+  for (const Name target : {MyConst::TagFriendlyForces, MyConst::TagEnemy, MyConst::TagFriendlyForces}) {
+    const NodeRef shot = Fire("Slug", kZero, {.targetTag = target});
+    EXPECT_EQ(shot->Find("Friendly")->Active(), target == MyConst::TagEnemy);
+    EXPECT_EQ(shot->Find("Hostile")->Active(), target != MyConst::TagEnemy);
+    ASSERT_TRUE(Spent(shot));
+  }
+}
+
 TEST_F(Projectiles, AWallStopsAShotUnlessItWasFiredFromAgainstIt) {
   StartBattle("#");
   const Dummy& behind = Stand(Lower(4, 0));

@@ -159,10 +159,13 @@ TEST_F(MovementTest, SlowsAndBoostsReplaceEachOtherByTheRules) {
   EXPECT_FLOAT_EQ(walker.MoveSpeed(), 1.5f) << "the stronger slow's speed";
   RunFor(0.2f);
   EXPECT_FLOAT_EQ(walker.MoveSpeed(), 2.5f) << "for the weaker slow's time";
+  EXPECT_EQ(walker.node().Find("Slowed"), nullptr);
 
   walker.ReduceMoveSpeed(12);
   EXPECT_FLOAT_EQ(walker.MoveSpeed(), 0);
+  EXPECT_NE(walker.node().Find("Slowed"), nullptr);
   walker.Strengthen(2);
+  EXPECT_EQ(walker.node().Find("Slowed"), nullptr);
   walker.ReduceMoveSpeed(9);
   RunFor(1.9f);
   EXPECT_FLOAT_EQ(walker.MoveSpeed(), 3.5f);
