@@ -61,6 +61,8 @@ class Battlefield : public Behaviour {
   /// The fission flower's seedlings on each side, which count themselves.
   int _FissionCount_F = 0;
   int _FissionCount_E = 0;
+  /// Goes up whenever anyone of either side is hurt: while it stands still, so does the battle.
+  unsigned _woundCount = 0;
 
  protected:
   Battlefield() = default;

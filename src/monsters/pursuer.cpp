@@ -2,7 +2,6 @@
 
 #include "battle/env_controller.h"
 #include "engine/log.h"
-#include "units/hp.h"
 #include "units/sides.h"
 
 namespace tt {
@@ -25,28 +24,21 @@ void Pursuer::Sight(Node* target) {
   if (!_alert) return;
   _trace = true;
   _chaseCount = 0;
-  _targetHP = target->Get<HP>();
-  _targetHealth = _targetHP != nullptr ? _targetHP->NowHP() : 0;
   RenewTrace();
 }
 
 bool Pursuer::KeepTrace() {
+  const unsigned wounds = EnvController::_Instance->_woundCount;
+  if (std::exchange(_woundsSeen, wounds) != wounds) TakeHeart();
   if (!_trace) return false;
   _fruitlessTime += DeltaTime();
   if (_alert) {
-    WatchForBlood();
     _alert = static_cast<bool>(_targetObject);
     if (_alert) RenewTrace();
   } else if (_traceColdTime.Tick()) {
     _trace = false;
   }
   return !_trace;
-}
-
-void Pursuer::WatchForBlood() {
-  const int health = _targetObject && _targetHP != nullptr ? _targetHP->NowHP() : 0;
-  if (health < _targetHealth) TakeHeart();
-  _targetHealth = health;
 }
 
 bool Pursuer::Baffled(const Node& body) const {

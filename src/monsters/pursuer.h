@@ -8,8 +8,6 @@
 
 namespace tt {
 
-class HP;
-
 /// What every monster's brain knows of its quarry: it is alert while it sees it, and traces it for a while after.
 class Pursuer {
  protected:
@@ -34,9 +32,9 @@ class Pursuer {
   /// Forgets everything, for the pool.
   void Forget();
 
-  /// Whether an enemy has been after targets for long without seeing one hurt. Steering by sight can go round in
-  /// circles, and a clear view is not always a clear shot; so it gives up, and makes for the nearest archaeologist
-  /// whatever it sees, until it draws blood or gets there.
+  /// Whether an enemy has been after targets for long, and nobody on the whole board has been hurt meanwhile. Steering
+  /// by sight can go round in circles, and a clear view is not always a clear shot; so it gives up, and makes for the
+  /// nearest archaeologist whatever it sees, until it gets there or the fight starts again.
   [[nodiscard]] bool Baffled(const Node& body) const;
   void TakeHeart() { _fruitlessTime = 0; }
 
@@ -72,12 +70,10 @@ class Pursuer {
 
  private:
   void RenewTrace();
-  void WatchForBlood();
 
+  /// Seconds of tracing since the battlefield's count of wounds came to `_woundsSeen`.
   float _fruitlessTime = 0;
-  /// Of the target, and what they stood at in the last step.
-  const HP* _targetHP = nullptr;
-  int _targetHealth = 0;
+  unsigned _woundsSeen = 0;
 };
 
 }  // namespace tt

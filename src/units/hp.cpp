@@ -69,6 +69,7 @@ void HP::SetHP(int now, int maximum) {
 
 bool HP::TakeChange(int change) {
   if (!_alive) return false;
+  if (change < 0) ++EnvController::_Instance->_woundCount;
   SetHP(nowhp + change, maxhp);
   _alive = nowhp > 0;
   if (auto* look = change < 0 && _alive ? node().Get<UnitLook>() : nullptr) look->Flash();

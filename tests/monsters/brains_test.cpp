@@ -226,17 +226,17 @@ TEST_F(Brains, AChaseThatLeadsNowhereGivesWayToARoute) {
   }
 }
 
-TEST_F(Brains, AShooterHoldsItsGroundForAsLongAsItDrawsBlood) {
-  for (const char* brain : {"LandMonsterAI_5", "MoveAI_13"}) {
+TEST_F(Brains, AShooterThatHitsNothingHoldsItsGroundForAsLongAsAnyoneIsHurt) {
+  for (const char* brain : {"LandMonsterAI_2", "LandMonsterAI_5", "MoveAI_13"}) {
     SCOPED_TRACE(brain);
     StartBattle();
-    Node& quarry = AddQuarry(Lower(10, 0));
+    Node& elsewhere = AddQuarry(Lower(-16, 14));
     const Node& monster = AddBrain(brain, Lower(0, 0));
-    Show(monster, &quarry);
+    Show(monster, &AddQuarry(Lower(10, 0)));
     RunFor(1);
-    for (int shot = 0; shot < 4; ++shot) {
+    for (int blow = 0; blow < 4; ++blow) {
       EXPECT_EQ(Steps(monster, 1, 8), Cells{});
-      Hurt(quarry, 1);
+      Hurt(elsewhere, 1);
     }
     EXPECT_NE(Steps(monster, 1, 12), Cells{});
   }
