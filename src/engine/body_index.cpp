@@ -5,10 +5,31 @@
 namespace tt {
 namespace {
 
-/// Queries reach this much further than asked, so that a body that is only just touched is still tested.
+/// Bodies are filed this much larger than they are, so that one that is only just touched is still tested.
 constexpr float kSlack = 1e-3f;
+constexpr float kNever = 1e30f;
 
-Bounds Around(Vec3 a, Vec3 b) { return {glm::min(a, b) - kSlack, glm::max(a, b) + kSlack}; }
+/// A ray, made ready for tests against many boxes.
+class Beam {
+ public:
+  explicit Beam(const Ray& ray) : _origin(ray.origin) {
+    for (int axis = 0; axis < 3; ++axis) _pace[axis] = std::clamp(1 / ray.direction[axis], -kNever, kNever);
+  }
+
+  /// How far along it a coordinate takes that value.
+  [[nodiscard]] float Reaches(int axis, float value) const { return (value - _origin[axis]) * _pace[axis]; }
+
+  [[nodiscard]] bool Touches(const Bounds& box, float length) const {
+    const Vec3 low = (box.min - _origin) * _pace;
+    const Vec3 high = (box.max - _origin) * _pace;
+    const float enter = std::max({0.f, std::min(low.x, high.x), std::min(low.y, high.y), std::min(low.z, high.z)});
+    return enter <= std::min({length, std::max(low.x, high.x), std::max(low.y, high.y), std::max(low.z, high.z)});
+  }
+
+ private:
+  Vec3 _origin;
+  Vec3 _pace{0};  // Its length for each unit along an axis.
+};
 
 }  // namespace
 
@@ -16,10 +37,11 @@ void BodyIndex::Add(Body& body) {
   if (_freeSlots.empty()) {
     _freeSlots.push_back(static_cast<int>(_slots.size()));
     _slots.emplace_back();
+    _outlines.emplace_back();
   }
   body._slot = _freeSlots.back();
   _freeSlots.pop_back();
-  _slots[body._slot].item = {.body = &body, .serial = ++_serial, .trigger = body.IsTrigger()};
+  _slots[body._slot].item = {.body = &body, .node = &body.node(), .serial = ++_serial, .trigger = body.IsTrigger()};
   MarkMoved(body);
 }
 
@@ -34,28 +56,49 @@ void BodyIndex::MarkMoved(const Body& body) {
 }
 
 const std::vector<const BodyIndex::Item*>& BodyIndex::Near(Vec3 center, float radius, LayerSet layers) {
-  const Bounds reach = Around(center - radius, center + radius);
-  BeginQuery(reach, layers);
-  ForBuckets(AreaOf(reach), [&](const Bucket& bucket) { Gather(bucket, reach, layers); });
+  const Bounds reach{center - radius, center + radius};
+  const auto gather = [&](const Bucket& bucket) {
+    ForNew(bucket, layers, [&](const Item& item, const Bounds& bounds) {
+      if (bounds.Overlaps(reach)) _found.push_back(&item);
+    });
+  };
+  BeginQuery();
+  _found.clear();
+  gather(_large);
+  ForBuckets(AreaOf(reach), gather);
   return _found;
 }
 
-// A long ray is taken in pieces, since the box round all of it would be mostly empty.
-const std::vector<const BodyIndex::Item*>& BodyIndex::Along(const Ray& ray, float length, LayerSet layers) {
-  BeginQuery(Around(ray.origin, ray.At(length)), layers);
-  const float pieces = std::clamp(std::ceil(length * Length(Level(ray.direction)) / (2 * kSquare)), 1.f, 1.f * kPeriod);
-  for (int piece = 0; piece < static_cast<int>(pieces); ++piece) {
-    const auto at = [&](int end) { return ray.At(length * (static_cast<float>(end) / pieces)); };
-    const Bounds reach = Around(at(piece), at(piece + 1));
-    ForBuckets(AreaOf(reach), [&](const Bucket& bucket) { Gather(bucket, reach, layers); });
+void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, const std::function<float(const Item&)>& visit) {
+  const Beam beam(ray);
+  const auto offer = [&](const Bucket& bucket) {
+    ForNew(bucket, layers, [&](const Item& item, const Bounds& bounds) {
+      if (beam.Touches(bounds, length)) length = visit(item);
+    });
+  };
+  BeginQuery();
+  offer(_large);
+
+  // From square to square, each time over whichever border comes first.
+  const Area start = AreaOf({ray.origin, ray.origin});
+  const int stepX = std::signbit(ray.direction.x) ? -1 : 1;
+  const int stepZ = std::signbit(ray.direction.z) ? -1 : 1;
+  const auto leaves = [&](int axis, int square, int step) {
+    return ray.direction[axis] == 0 ? kNever : beam.Reaches(axis, static_cast<float>(2 * square + step) * (kSquare / 2));
+  };
+  for (int x = start.minX, z = start.minZ;;) {
+    offer(BucketAt(x, z));
+    const float acrossX = leaves(0, x, stepX);
+    const float acrossZ = leaves(2, z, stepZ);
+    if (!(std::min(acrossX, acrossZ) <= length)) return;
+    acrossX < acrossZ ? x += stepX : z += stepZ;
   }
-  return _found;
 }
 
 BodyIndex::Area BodyIndex::AreaOf(const Bounds& bounds) {
   static constexpr float kFarthest = 1e6f;
   const auto square = [](float coordinate) {
-    return static_cast<int>(std::floor(std::clamp(coordinate, -kFarthest, kFarthest) / kSquare));
+    return static_cast<int>(std::floor(std::clamp(coordinate, -kFarthest, kFarthest) / kSquare + 0.5f));
   };
   Area area{square(bounds.min.x), square(bounds.min.z), square(bounds.max.x), square(bounds.max.z)};
   area.maxX = std::min(area.maxX, area.minX + kPeriod - 1);
@@ -66,7 +109,7 @@ BodyIndex::Area BodyIndex::AreaOf(const Bounds& bounds) {
 template <class Visit>
 void BodyIndex::ForBuckets(const Area& area, Visit visit) {
   for (int z = area.minZ; z <= area.maxZ; ++z) {
-    for (int x = area.minX; x <= area.maxX; ++x) visit(_buckets[(z & (kPeriod - 1)) * kPeriod + (x & (kPeriod - 1))]);
+    for (int x = area.minX; x <= area.maxX; ++x) visit(BucketAt(x, z));
   }
 }
 
@@ -91,8 +134,8 @@ void BodyIndex::Refile(int index) {
   slot.moved = false;
   if (slot.item.body == nullptr) return;
   slot.item.solid = slot.item.body->InWorld();
-  slot.item.bounds = slot.item.solid.Extent();
-  const Area area = AreaOf(slot.item.bounds);
+  const Bounds extent = slot.item.solid.Extent();
+  const Area area = AreaOf(_outlines[index].bounds = {extent.min - kSlack, extent.max + kSlack});
   const std::uint32_t layerBit = LayerSet(slot.item.body->node().GetLayer()).Bits();
   if (area == slot.area && layerBit == slot.layerBit) return;
   Unfile(index);
@@ -101,24 +144,21 @@ void BodyIndex::Refile(int index) {
   ForHomesOf(slot, [&](Bucket& bucket) { bucket.push_back({index, layerBit}); });
 }
 
-void BodyIndex::BeginQuery(const Bounds& reach, LayerSet layers) {
+void BodyIndex::BeginQuery() {
   while (!_moved.empty()) {
     const int index = _moved.back();
     _moved.pop_back();
     Refile(index);
   }
   ++_query;
-  _found.clear();
-  Gather(_large, reach, layers);
 }
 
-void BodyIndex::Gather(const Bucket& bucket, const Bounds& reach, LayerSet layers) {
+template <class Visit>
+void BodyIndex::ForNew(const Bucket& bucket, LayerSet layers, Visit visit) {
   for (const Filed& filed : bucket) {
     if ((filed.layerBit & layers.Bits()) == 0) continue;
-    Slot& slot = _slots[filed.slot];
-    if (slot.seenBy == _query || !slot.item.bounds.Overlaps(reach)) continue;
-    slot.seenBy = _query;
-    _found.push_back(&slot.item);
+    Outline& outline = _outlines[filed.slot];
+    if (std::exchange(outline.seenBy, _query) != _query) visit(_slots[filed.slot].item, outline.bounds);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/physics.h"
@@ -16,8 +17,8 @@ class BodyIndex {
  public:
   struct Item {
     Body* body = nullptr;
+    Node* node = nullptr;
     Solid solid;
-    Bounds bounds;
     /// Rises with each body that becomes live, and settles every tie.
     std::uint64_t serial = 0;
     bool trigger = false;
@@ -27,12 +28,15 @@ class BodyIndex {
   void Remove(Body& body);
   void MarkMoved(const Body& body);
 
-  /// The bodies of those layers whose bounds the sphere's, or the ray, may touch. Valid until the next call.
+  /// The bodies of those layers whose bounds the sphere's may touch. Valid until the next call.
   const std::vector<const Item*>& Near(Vec3 center, float radius, LayerSet layers);
-  const std::vector<const Item*>& Along(const Ray& ray, float length, LayerSet layers);
+  /// Visits those whose bounds the ray touches, roughly from near to far. `visit` answers how much of the ray is still
+  /// of interest, and must ask nothing of the index.
+  void Along(const Ray& ray, float length, LayerSet layers, const std::function<float(const Item&)>& visit);
 
  private:
-  static constexpr float kSquare = 4;
+  /// The squares are centred on the multiples of this, as the board's cells are, so that most units cover just one.
+  static constexpr float kSquare = 2;
   static constexpr int kPeriod = 64;
   /// A body that covers more squares, such as the floor, is offered to every query instead.
   static constexpr int kMostSquares = 36;
@@ -47,8 +51,12 @@ class BodyIndex {
     Item item;
     Area area;
     std::uint32_t layerBit = 0;  // 0 while it is not filed.
-    std::uint64_t seenBy = 0;
     bool moved = false;
+  };
+  /// What a query reads of every body that it passes, kept apart so that many fit the cache.
+  struct Outline {
+    Bounds bounds;
+    std::uint64_t seenBy = 0;
   };
   struct Filed {
     int slot;
@@ -57,16 +65,20 @@ class BodyIndex {
   using Bucket = std::vector<Filed>;
 
   static Area AreaOf(const Bounds& bounds);
+  Bucket& BucketAt(int x, int z) { return _buckets[(z & (kPeriod - 1)) * kPeriod + (x & (kPeriod - 1))]; }
   template <class Visit>
   void ForBuckets(const Area& area, Visit visit);
   template <class Visit>
   void ForHomesOf(const Slot& slot, Visit visit);
   void Unfile(int index);
   void Refile(int index);
-  void BeginQuery(const Bounds& reach, LayerSet layers);
-  void Gather(const Bucket& bucket, const Bounds& reach, LayerSet layers);
+  void BeginQuery();
+  /// Visits the bucket's bodies of those layers that this query has not yet met, with their bounds.
+  template <class Visit>
+  void ForNew(const Bucket& bucket, LayerSet layers, Visit visit);
 
   std::vector<Slot> _slots;
+  std::vector<Outline> _outlines;  // One for each slot.
   std::vector<int> _freeSlots;
   std::vector<int> _moved;
   std::array<Bucket, std::size_t{kPeriod} * kPeriod> _buckets;

@@ -21,18 +21,23 @@ struct RankedHit {
 
 bool Counts(const Item& item, Triggers triggers) { return !item.trigger || triggers == Triggers::Include; }
 
+enum class Wanted { First, All };
+
 template <class Take>
-void ForHits(Vec3 origin, Vec3 direction, float length, LayerSet layers, Triggers triggers, Take take) {
+void ForHits(Vec3 origin, Vec3 direction, float length, LayerSet layers, Triggers triggers, Wanted wanted, Take take) {
   constexpr float kLongest = 1e4f;  // Stands in for an endless ray.
   const Ray ray{origin, Normalized(direction)};
   if (ray.direction == kZero || !(length > 0)) return;
   length = std::min(length, kLongest);
-  for (const Item* item : TheWorld().bodies().Along(ray, length, layers)) {
-    if (!Counts(*item, triggers)) continue;
-    if (const auto entry = item->solid.Enter(ray, length)) {
-      take({{&item->body->node(), item->body, ray.At(entry->distance), entry->normal, entry->distance}, item->serial});
+  float open = length;  // No hit beyond it can be wanted.
+  const auto test = [&](const Item& item) {
+    if (const auto entry = Counts(item, triggers) ? item.solid.Enter(ray, length) : std::nullopt) {
+      take({{item.node, item.body, ray.At(entry->distance), entry->normal, entry->distance}, item.serial});
+      if (wanted == Wanted::First) open = std::min(open, entry->distance);
     }
-  }
+    return open;
+  };
+  TheWorld().bodies().Along(ray, length, layers, std::cref(test));
 }
 
 }  // namespace
@@ -73,7 +78,7 @@ void Body::Moved() { TheWorld().bodies().MarkMoved(*this); }
 
 std::optional<Hit> CastRay(Vec3 origin, Vec3 direction, float length, LayerSet layers, Triggers triggers) {
   std::optional<RankedHit> first;
-  ForHits(origin, direction, length, layers, triggers, [&](const RankedHit& hit) {
+  ForHits(origin, direction, length, layers, triggers, Wanted::First, [&](const RankedHit& hit) {
     if (!first || hit < *first) first = hit;
   });
   return first ? std::optional(first->hit) : std::nullopt;
@@ -81,7 +86,7 @@ std::optional<Hit> CastRay(Vec3 origin, Vec3 direction, float length, LayerSet l
 
 std::vector<Hit> CastRayAll(Vec3 origin, Vec3 direction, float length, LayerSet layers, Triggers triggers) {
   std::vector<RankedHit> ranked;
-  ForHits(origin, direction, length, layers, triggers, [&](const RankedHit& hit) { ranked.push_back(hit); });
+  ForHits(origin, direction, length, layers, triggers, Wanted::All, [&](const RankedHit& hit) { ranked.push_back(hit); });
   std::sort(ranked.begin(), ranked.end());
   std::vector<Hit> hits;
   hits.reserve(ranked.size());
@@ -102,8 +107,7 @@ std::vector<Node*> BodiesInSphere(Vec3 center, float radius, LayerSet layers, Tr
   std::vector<Node*> nodes;
   nodes.reserve(touched.size());
   for (const Item* item : touched) {
-    Node* node = &item->body->node();
-    if (std::ranges::find(nodes, node) == nodes.end()) nodes.push_back(node);
+    if (std::ranges::find(nodes, item->node) == nodes.end()) nodes.push_back(item->node);
   }
   return nodes;
 }

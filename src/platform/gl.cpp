@@ -26,6 +26,11 @@ void AttachStage(GLuint program, GLenum stage, std::string_view body) {
   if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
 }
 
+void CountDraw(size_t corners) {
+  ++CountedDraws().calls;
+  CountedDraws().triangles += static_cast<int>(corners / 3);
+}
+
 }  // namespace
 
 DrawCounts& CountedDraws() {
@@ -128,24 +133,21 @@ void VertexArray::SetVertices(const void* vertices, size_t count) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * _stride), vertices, GL_DYNAMIC_DRAW);
 }
 
-void VertexArray::SetIndices(std::span<const uint32_t> indices) {
-  if (_indices == 0) _indices = GlObject<DeleteBuffer>(Generate(glGenBuffers));
-  glBindVertexArray(_array);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
-}
-
 void VertexArray::Draw(size_t first, size_t count) const {
   if (count == 0) return;
   glBindVertexArray(_array);
-  if (_indices != 0) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
-  } else {
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
-  }
-  ++CountedDraws().calls;
-  CountedDraws().triangles += static_cast<int>(count / 3);
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  CountDraw(count);
+}
+
+void VertexArray::Draw(std::span<const uint32_t> indices) {
+  if (indices.empty()) return;
+  if (_indices == 0) _indices = GlObject<DeleteBuffer>(Generate(glGenBuffers));
+  glBindVertexArray(_array);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  CountDraw(indices.size());
 }
 
 bool DrawsInSoftware() {

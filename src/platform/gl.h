@@ -130,10 +130,10 @@ class VertexArray {
 
   /// Replaces the vertices; fit to be called every frame.
   void SetVertices(const void* vertices, size_t count);
-  void SetIndices(std::span<const uint32_t> indices);
 
-  /// Draws `count` indices from `first` on, or vertices when there are no indices.
+  /// Draws `count` vertices from `first` on.
   void Draw(size_t first, size_t count) const;
+  void Draw(std::span<const uint32_t> indices);
 
  private:
   GlObject<DeleteVertexArray> _array;

@@ -91,15 +91,18 @@ void MeshPainter::CastShadows(const DrawList& list) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1, 4);
   SetBoth(_depth, [&](const Shader& shader) { shader.Set("viewProjection", sunView); });
+  _viewpoint = Viewpoint(sunView);
 
   CastSceneryShadows(list, sunView);
   _sceneryShadows.CopyTo(_shadows.Id(), GL_DEPTH_BUFFER_BIT);
   BindInsideRim(_shadows);
+  std::vector<const MeshDraw*> figures;
   for (const MeshDraw& draw : list.meshes) {
     if (!Casts(draw) || IsScenery(draw)) continue;
     const bool rough = draw.figure && list.daylight.shadowReach.x > kCloseUpReach;
-    rough ? CastRoughShadow(draw) : Submit(Choose(_depth, draw), draw, Part::Solid);
+    rough ? figures.push_back(&draw) : Submit(Choose(_depth, draw), draw, Part::Solid);
   }
+  CastRoughShadows(figures);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -121,15 +124,26 @@ void MeshPainter::CastSceneryShadows(const DrawList& list, const Mat4& sunView) 
   glDisable(GL_SCISSOR_TEST);
 }
 
-void MeshPainter::CastRoughShadow(MeshDraw draw) {
-  std::shared_ptr<const Mesh>& silhouette = Upload(draw.mesh).silhouette;
-  if (!silhouette) silhouette = std::make_shared<const Mesh>(Silhouette(*draw.mesh));
-  draw.mesh = silhouette;
-  Submit(Choose(_depth, draw), draw, Part::Solid);
+void MeshPainter::CastRoughShadows(const std::vector<const MeshDraw*>& figures) {
+  std::vector<Vec3> points;
+  _indices.clear();
+  for (const MeshDraw* figure : figures) {
+    std::optional<Likeness>& silhouette = Upload(figure->mesh).silhouette;
+    if (!silhouette) silhouette.emplace(Silhouette(*figure->mesh));
+    silhouette->facets.AddFacing(figure->placements, _viewpoint, _indices, static_cast<std::uint32_t>(points.size()));
+    for (const Vertex& vertex : silhouette->mesh.vertices) {
+      points.emplace_back(figure->placements[vertex.bone] * Vec4(vertex.position, 1));
+    }
+  }
+  _depth.rigid.Use();
+  _depth.rigid.Set("placements", Mat4(1));
+  _roughShadows.SetVertices(points.data(), points.size());
+  _roughShadows.Draw(_indices);
 }
 
 void MeshPainter::PaintSolid(const DrawList& list, const Eye& eye, Vec2 pictureSize) {
   const Daylight& daylight = list.daylight;
+  _viewpoint = Viewpoint(eye.viewProjection);
   for (const MeshShader* each : {&_lit, &_ghost, &_depth}) {
     SetBoth(*each, [&](const Shader& shader) {
       shader.Set("viewProjection", eye.viewProjection);
@@ -201,13 +215,14 @@ void MeshPainter::PaintSeeThrough(const MeshDraw& draw, const DrawList& list) {
 }
 
 void MeshPainter::Submit(const Shader& shader, const MeshDraw& draw, Part part) {
-  const std::size_t solid = draw.mesh->solid.size();
-  const std::size_t first = part == Part::Glass ? solid : 0;
-  const std::size_t end = part == Part::Solid ? solid : solid + draw.mesh->glass.size();
+  Uploaded& mesh = Upload(draw.mesh);
+  _indices.clear();
+  if (part != Part::Glass) mesh.solid.AddFacing(draw.placements, _viewpoint, _indices);
+  if (part != Part::Solid) mesh.glass.AddFacing(draw.placements, _viewpoint, _indices);
   shader.Set("placements", std::span(draw.placements));
-  Upload(draw.mesh).array.Draw(first, end - first);
+  mesh.array.Draw(_indices);
   // A software renderer places corners on one core and fills pixels on all, but starts filling only when told to.
-  if (_inSoftware && (_unflushed += (end - first) / 3) > kTrianglesToAFlush) {
+  if (_inSoftware && (_unflushed += _indices.size() / 3) > kTrianglesToAFlush) {
     _unflushed = 0;
     glFlush();
   }
@@ -220,10 +235,8 @@ MeshPainter::Uploaded& MeshPainter::Upload(const std::shared_ptr<const Mesh>& me
                                      {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE},
                                      {4, offsetof(Vertex, bone), GL_UNSIGNED_BYTE}});
   array.SetVertices(mesh->vertices.data(), mesh->vertices.size());
-  std::vector<std::uint32_t> indices = mesh->solid;
-  indices.insert(indices.end(), mesh->glass.begin(), mesh->glass.end());
-  array.SetIndices(indices);
-  return _uploaded.emplace(mesh.get(), Uploaded{mesh, std::move(array)}).first->second;
+  Uploaded uploaded{mesh, std::move(array), {mesh->vertices, mesh->solid}, {mesh->vertices, mesh->glass}};
+  return _uploaded.emplace(mesh.get(), std::move(uploaded)).first->second;
 }
 
 void MeshPainter::Tidy() {

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/facets.h"
 #include "platform/mesh_shaders.h"
 #include "platform/targets.h"
 
@@ -29,16 +31,25 @@ class MeshPainter {
   void Tidy();
 
  private:
+  struct Likeness {
+    explicit Likeness(Mesh rough) : mesh(std::move(rough)), facets(mesh.vertices, mesh.solid) {}
+
+    Mesh mesh;
+    Facets facets;
+  };
   struct Uploaded {
     std::shared_ptr<const Mesh> mesh;
     VertexArray array;
+    Facets solid;
+    Facets glass;
     /// Made when first needed.
-    std::shared_ptr<const Mesh> silhouette;
+    std::optional<Likeness> silhouette;
   };
   enum class Part { Solid, Glass, Whole };
 
   void CastSceneryShadows(const DrawList& list, const Mat4& sunView);
-  void CastRoughShadow(MeshDraw draw);
+  /// All in one draw.
+  void CastRoughShadows(const std::vector<const MeshDraw*>& figures);
   void PaintLit(const MeshDraw& draw, const DrawList& list, Part part);
   void PaintSeeThrough(const MeshDraw& draw, const DrawList& list);
   /// Draws with the build of `shader` that suits it, which `Choose` has put in use.
@@ -49,6 +60,9 @@ class MeshPainter {
   MeshShader _ghost = MakeGhostShader();
   MeshShader _depth = MakeDepthShader();
   std::map<const Mesh*, Uploaded> _uploaded;
+  Vec4 _viewpoint{0};  // Of the pass that is being drawn.
+  std::vector<std::uint32_t> _indices;
+  VertexArray _roughShadows{sizeof(Vec3), {{3, 0}}};
   bool _inSoftware = DrawsInSoftware();
   std::size_t _unflushed = 0;  // triangles
 

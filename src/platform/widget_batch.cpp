@@ -1,6 +1,8 @@
 #include "platform/widget_batch.h"
 
 #include <cstddef>
+#include <glm/common.hpp>
+#include <ranges>
 
 namespace tt {
 namespace {
@@ -63,11 +65,20 @@ WidgetBatch::WidgetBatch()
                               {3, offsetof(Vertex, effect)}}),
       _white(WhitePixel()) {}
 
-void WidgetBatch::Add(const Placement& placed, const Rect& quad, const Rect& uv, const Ink& ink) {
-  const Texture* texture = ink.texture != nullptr ? ink.texture : &_white;
-  if (_runs.empty() || _runs.back().texture != texture || _runs.back().clip != placed.clip) {
-    _runs.push_back({texture, placed.clip, _vertices.size(), 0});
+WidgetBatch::Run& WidgetBatch::RunFor(const Texture* texture, const Rect& clip, const Rect& area) {
+  for (Run& run : _runs | std::views::reverse) {
+    if (run.texture == texture && run.clip == clip) {
+      run.covered = {glm::min(run.covered.min, area.min), glm::max(run.covered.max, area.max)};
+      return run;
+    }
+    if (!run.covered.Within(area).Empty()) break;
   }
+  return _runs.emplace_back(Run{texture, clip, area});
+}
+
+void WidgetBatch::Add(const Placement& placed, const Rect& quad, const Rect& uv, const Ink& ink) {
+  const Placement own{placed.ToScreen(quad.Centre()), placed.right, placed.up, quad.Size()};
+  Run& run = RunFor(ink.texture != nullptr ? ink.texture : &_white, placed.clip, own.ScreenRect());
 
   const float alpha = ink.color.a * placed.alpha;
   const Vec4 color(Vec3(ink.color.r, ink.color.g, ink.color.b) * (placed.brightness * alpha), alpha);
@@ -76,8 +87,7 @@ void WidgetBatch::Add(const Placement& placed, const Rect& quad, const Rect& uv,
   const Vec3 effect(ink.grey || placed.grey, std::min({ink.corner * pixels, half.x, half.y}), ink.sweep);
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 local = quad.At(corner);
-    _vertices.push_back({placed.ToScreen(local), uv.At(corner), color, Vec4(local * pixels, half), effect});
-    ++_runs.back().count;
+    run.vertices.push_back({placed.ToScreen(local), uv.At(corner), color, Vec4(local * pixels, half), effect});
   }
 }
 
@@ -88,16 +98,15 @@ void WidgetBatch::Flush(Vec2 screenSize) {
   BlendPremultiplied();
   _shader.Use();
   _shader.Set("screenSize", screenSize);
-  _array.SetVertices(_vertices.data(), _vertices.size());
   for (const Run& run : _runs) {
     const glm::ivec2 min(run.clip.min + 0.5f);
     const glm::ivec2 max(run.clip.max + 0.5f);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
     run.texture->Bind();
-    _array.Draw(run.first, run.count);
+    _array.SetVertices(run.vertices.data(), run.vertices.size());
+    _array.Draw(0, run.vertices.size());
   }
   glDisable(GL_SCISSOR_TEST);
-  _vertices.clear();
   _runs.clear();
 }
 

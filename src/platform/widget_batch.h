@@ -7,7 +7,8 @@
 
 namespace tt {
 
-/// A frame's widget quads, in order. Neighbours that share a texture and a clip are one draw.
+/// A frame's widget quads, as if drawn in order. Those that share a texture and a clip are one draw, unless
+/// something else has to lie between them.
 class WidgetBatch {
  public:
   struct Ink {
@@ -40,14 +41,16 @@ class WidgetBatch {
   struct Run {
     const Texture* texture;
     Rect clip;
-    std::size_t first;
-    std::size_t count;
+    Rect covered;
+    std::vector<Vertex> vertices;
   };
+
+  /// The run that a quad over that part of the screen may join.
+  Run& RunFor(const Texture* texture, const Rect& clip, const Rect& area);
 
   Shader _shader;
   VertexArray _array;
   Texture _white;
-  std::vector<Vertex> _vertices;
   std::vector<Run> _runs;
 };
 

@@ -51,11 +51,13 @@ void Vision_Arc1::OnUnspawn() {
 }
 
 void Vision_Arc1::SelectTarget() {
-  std::vector<Node*> seen = BodiesSeen();
+  std::vector<Node*> bodies = BodiesInReach();
   std::vector<NodeRef> targets;
-  while (!seen.empty() && targets.size() < 2) {
-    targets.emplace_back(NearestTo(node().Position(), seen));
-    std::erase(seen, targets.back().Get());
+  while (targets.size() < 2) {
+    Node* nearest = NearestSeen(bodies);
+    if (nearest == nullptr) break;
+    targets.emplace_back(nearest);
+    std::erase(bodies, nearest);
   }
   if (targets == _handedOver) return;
   _handedOver = std::move(targets);

@@ -68,7 +68,7 @@ void PharaohVision::OnUnspawn() {
 }
 
 void PharaohVision::SelectTarget() {
-  const std::vector<Node*> seen = BodiesSeen();
+  const std::vector<Node*> seen = Seen(BodiesInReach());
   if (seen.empty() && _AllObject.empty()) return;
   _AllObject.assign(seen.begin(), seen.end());
   if (_moveObjectScript != nullptr) _moveObjectScript->SetChaseTargetPos(seen.empty() ? nullptr : seen.front());
@@ -106,19 +106,19 @@ void VisionCardWeapon::Activate(const CardValues& card) {
 }
 
 void VisionCardWeapon::SelectEnemy() {
-  const std::vector<Node*> seen = LatestFirst();
+  const std::vector<Node*> seen = Seen(LatestFirst());
   const auto inFront = [this](const Node* body) { return Bearing(node(), body->Position()).front; };
   if (!seen.empty()) DeliveryData(*std::ranges::max_element(seen, {}, inFront));
 }
 
 void VisionCardWeapon::SelectTarget() {
-  if (Delivered() == nullptr || !Keeps(*Delivered())) DeliveryData(NearestTo(node().Position(), LatestFirst()));
+  if (Delivered() == nullptr || !Keeps(*Delivered())) DeliveryData(NearestSeen(LatestFirst()));
 }
 
 std::vector<Node*> VisionCardWeapon::LatestFirst() const {
-  std::vector<Node*> seen = BodiesSeen();
-  std::ranges::reverse(seen);
-  return seen;
+  std::vector<Node*> bodies = BodiesInReach();
+  std::ranges::reverse(bodies);
+  return bodies;
 }
 
 bool VisionCardWeapon::Sees(const Node& body) const { return SightOf(ChestOf(node()), body, _TargetMask).has_value(); }

@@ -77,7 +77,7 @@ class VisionCardWeapon final : public Vision {
   void SelectTarget() override;
   [[nodiscard]] bool Sees(const Node& body) const override;
   [[nodiscard]] bool Keeps(const Node& target) const;
-  /// The bodies that it sees, in the order in which they win a tie.
+  /// The bodies in reach, in the order in which they win a tie.
   [[nodiscard]] std::vector<Node*> LatestFirst() const;
 };
 

@@ -1,6 +1,5 @@
 #include "units/unit_look.h"
 
-#include "engine/camera.h"
 #include "engine/describe.h"
 #include "engine/model_view.h"
 #include "engine/widgets/controls.h"
@@ -14,8 +13,6 @@ constexpr Color kFlashTint{2.4f, 2.1f, 1.9f};
 constexpr float kFlashTime = 0.07f;
 /// The least time between two flashes, so that a unit under steady fire keeps its colours.
 constexpr float kFlashRest = 0.12f;
-/// Pixels that a bar keeps below the top of the screen.
-constexpr float kBarTopMargin = 15;
 
 }  // namespace
 
@@ -72,6 +69,8 @@ TT_DESCRIBE(HitPointBar) {
   TT_FIELD(_enemyColor);
 }
 
+void HitPointBar::OnCreate() { _widget = node().Get<Widget>(); }
+
 void HitPointBar::Follow(Node& unit, int cardId, float height) {
   _unit = &unit;
   _height = height;
@@ -80,15 +79,14 @@ void HitPointBar::Follow(Node& unit, int cardId, float height) {
 }
 
 void HitPointBar::Show(float share) {
-  HPSlider->node().SetActive(_alwaysShown || share < 1);
+  const bool shown = _alwaysShown || share < 1;
+  SetEnabled(shown);
+  HPSlider->node().SetActive(shown);
   HPSlider->SetValue(share);
 }
 
 void HitPointBar::Animate() {
-  const Camera* camera = Camera::Main();
-  if (!HPSlider->Live() || !_unit || camera == nullptr) return;
-  const Vec3 point = camera->WorldToScreenPoint(_unit->Position() + _height * kUp);
-  node().Get<Widget>()->SetScreenPosition({point.x, std::min(point.y, TheWorld().ScreenSize().y - kBarTopMargin)});
+  if (_unit) _widget->PinToWorld(_unit->Position() + _height * kUp);
 }
 
 }  // namespace tt

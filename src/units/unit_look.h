@@ -9,6 +9,7 @@ class Bar;
 class Image;
 class ModelView;
 class Sprite;
+class Widget;
 
 /// Makes a unit readable: a ring in the colour of its side, a flash when it is hit, and a boss's size.
 class UnitLook final : public UnitBehaviour {
@@ -49,6 +50,7 @@ class HitPointBar final : public Behaviour {
   void Follow(Node& unit, int cardId, float height);
   void Show(float share);
 
+  void OnCreate() override;
   void Animate() override;
 
  private:
@@ -60,6 +62,7 @@ class HitPointBar final : public Behaviour {
   Color _friendlyColor;
   Color _enemyColor;
 
+  Widget* _widget = nullptr;
   NodeRef _unit;
   float _height = 0;
 };

@@ -26,12 +26,27 @@ void Vision::Update() {
   SelectTarget();
 }
 
-void Vision::SelectTarget() { DeliveryData(NearestTo(node().Position(), BodiesSeen())); }
+void Vision::SelectTarget() { DeliveryData(NearestSeen(BodiesInReach())); }
 
-std::vector<Node*> Vision::BodiesSeen() const {
-  std::vector<Node*> bodies = BodiesInSphere(node().Position(), _inductionScope, _BodyMask, _triggers);
+std::vector<Node*> Vision::BodiesInReach() const {
+  return BodiesInSphere(node().Position(), _inductionScope, _BodyMask, _triggers);
+}
+
+std::vector<Node*> Vision::Seen(std::vector<Node*> bodies) const {
   std::erase_if(bodies, [this](const Node* body) { return !Sees(*body); });
   return bodies;
+}
+
+// Seeing is dear, so it tries them from near to far.
+Node* Vision::NearestSeen(const std::vector<Node*>& bodies) const {
+  std::vector<std::pair<float, std::size_t>> order;
+  order.reserve(bodies.size());
+  for (const Node* body : bodies) order.emplace_back(SqrDistance(body->Position(), node().Position()), order.size());
+  std::ranges::sort(order);
+  for (const auto& [away, index] : order) {
+    if (Sees(*bodies[index])) return bodies[index];
+  }
+  return nullptr;
 }
 
 void Vision::DeliveryData(Node* target) {

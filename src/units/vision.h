@@ -34,8 +34,11 @@ class Vision : public UnitBehaviour {
   /// Whether a body within reach counts.
   [[nodiscard]] virtual bool Sees(const Node& /*body*/) const { return true; }
 
-  /// The bodies of `_BodyMask` within `_inductionScope` that it `Sees`.
-  [[nodiscard]] std::vector<Node*> BodiesSeen() const;
+  /// The bodies of `_BodyMask` within `_inductionScope`.
+  [[nodiscard]] std::vector<Node*> BodiesInReach() const;
+  /// Those of `bodies` that it `Sees`, and the first of the nearest of them; null for none.
+  [[nodiscard]] std::vector<Node*> Seen(std::vector<Node*> bodies) const;
+  [[nodiscard]] Node* NearestSeen(const std::vector<Node*>& bodies) const;
   /// Hands `target` over, unless it is the one handed over last.
   void DeliveryData(Node* target);
   [[nodiscard]] Node* Delivered() const { return _LateTargetObject ? _LateTargetObject->Get() : nullptr; }

@@ -60,6 +60,30 @@ TEST(PacerTest, GivesUpSamplesForASlowCrowdButNotForAHitch) {
   EXPECT_EQ(after(20, 0.02f, 50'000), Smoothing::Samples);
 }
 
+TEST(FacetsTest, KeepsJustTheTrianglesThatRunClockwiseOnTheScreen) {
+  MeshBuilder builder;
+  builder.Add(BallForm(Vec3(1, 2, 3), 9), {});
+  const Mesh ball = builder.Take();
+  const Facets facets(ball.vertices, ball.solid);
+  const Mat4 view = ViewMatrix({{3, 9, -12}, FromEuler({35, -10, 0})});
+  for (const Lens& lens : {Lens{}, Lens{.orthographicSize = 8}}) {
+    for (const Vec3 scale : {kOne, Vec3(-1, 2, 0.5f), Vec3(1, 0, 1), kZero}) {
+      const Mat4 placement = Pose{{2, -1, 1}, FromEuler({20, 70, 5}), scale}.Matrix();
+      const auto onScreen = [&](std::size_t corner) {
+        const Vec4 clip = lens.Projection() * view * placement * Vec4(ball.vertices[ball.solid[corner]].position, 1);
+        return Vec3(clip) / clip.w;
+      };
+      std::vector<std::uint32_t> kept;
+      facets.AddFacing({&placement, 1}, Viewpoint(lens.Projection() * view), kept);
+      for (std::size_t i = 0; i < ball.solid.size(); i += 3) {
+        const float area = Cross(onScreen(i + 1) - onScreen(i), onScreen(i + 2) - onScreen(i)).z;
+        if (scale != kZero && std::abs(area) < 1e-6f) continue;  // Seen edge on.
+        EXPECT_EQ(!std::ranges::search(kept, std::span(&ball.solid[i], 3)).empty(), area < 0) << i;
+      }
+    }
+  }
+}
+
 /// A white floor under a camera that looks straight down.
 class RendererTest : public GameTest {
  protected:
@@ -147,7 +171,7 @@ TEST_F(RendererTest, FogHidesWhatLiesLowAndSparesWhatStandsAboveIt) {
   EXPECT_EQ(Seen({5, 3, 0}).g, 0);
 }
 
-TEST_F(RendererTest, AUnitCostsOneDrawAndOneForItsShadowAndItsEffectsNone) {
+TEST_F(RendererTest, AUnitCostsOneDrawAndItsShadowAndEffectsNone) {
   const std::string unit = "{model: models/weapons/SentryGun, particles: [{count: 9}], behaviours: {Sprite: }}";
   Make(unit);
   _renderer.Draw(*_world);
@@ -156,7 +180,7 @@ TEST_F(RendererTest, AUnitCostsOneDrawAndOneForItsShadowAndItsEffectsNone) {
   const RandomStream rules = Random();
   for (int i = 0; i < 10; ++i) Make(unit);
   _renderer.Draw(*_world);
-  EXPECT_EQ(_renderer.Counts().calls, calls + 2 * 10);
+  EXPECT_EQ(_renderer.Counts().calls, calls + 10);
   EXPECT_EQ(Random().Bits(), RandomStream(rules).Bits());
 }
 

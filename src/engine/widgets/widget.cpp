@@ -10,6 +10,8 @@ namespace tt {
 namespace {
 
 constexpr Vec2 kMiddle{0.5f};
+/// The units that a widget pinned to the world keeps clear of the top of the screen.
+constexpr float kPinMargin = 10;
 
 /// The size that a child of an arrangement asks for; nothing for one that takes no place.
 std::optional<Vec2> CellSize(const Node& child, Vec2 parentSize) {
@@ -120,7 +122,8 @@ void Widget::PinTo(Node& widget) {
 Vec2 Widget::CentreIn(const Placement& parent, Vec2 size) const {
   if (_widgetPin) return parent.ToLocal(ScreenPositionOf(*_widgetPin));
   if (const Camera* camera = _worldPin ? Camera::Main() : nullptr) {
-    return parent.ToLocal(Vec2(camera->WorldToScreenPoint(*_worldPin))) + _box.offset;
+    const Vec2 centre = parent.ToLocal(Vec2(camera->WorldToScreenPoint(*_worldPin))) + _box.offset;
+    return {centre.x, std::min(centre.y, parent.ToLocal(TheWorld().ScreenSize()).y - size.y / 2 - kPinMargin)};
   }
   if (const auto* arrangement = node().Parent() != nullptr ? node().Parent()->Get<Arrangement>() : nullptr) {
     return arrangement->CentreOf(node(), parent.size) + _box.offset;

@@ -96,7 +96,8 @@ class Widget final : public Behaviour {
   void SetScreenPosition(Vec2 point);
   /// Keeps its centre over another widget's, also when the window changes, until it is placed some other way.
   void PinTo(Node& widget);
-  /// Keeps its centre, but for its offset, where the main camera sees `point`. Costs nothing until it is drawn.
+  /// Keeps its centre, but for its offset, where the main camera sees `point`, though never past the top of the
+  /// screen. Costs nothing until it is drawn.
   void PinToWorld(Vec3 point) { _worldPin = point; }
 
   /// These also apply to everything below it.
