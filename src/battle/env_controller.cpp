@@ -176,6 +176,7 @@ void EnvController::StopFighting() {
 Routine EnvController::Victory() {
   FileManager::WriteInXML_ADDate(MyConst::ADDateMissionIsPass, "0");
   co_await Wait(kVictoryTime);  // Time to gather what the last bosses dropped.
+  while (_isPause) co_await NextStep();  // A pause stops the clock only from the next step.
   GameController::_Instance->GameOver();
   MyConst::LevelFinish.Raise();
   const auto knockedOut = static_cast<int>(_AllArcInScenes.size() - _SoberArchaeologists.size());
@@ -187,6 +188,7 @@ Routine EnvController::Victory() {
 Routine EnvController::Defeat() {
   GameController::_Instance->GameOver();
   co_await Wait(kDefeatTime);
+  while (_isPause) co_await NextStep();
   MyConst::LevelFinish.Raise();
   PlayMusic(SoundController::MusicState::Lose);
   _incomeGold = 0;

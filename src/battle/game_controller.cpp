@@ -27,7 +27,10 @@ void TimeSlow() {
   if (TheWorld().TimeScale() == 1) TheWorld().SetTimeScale(kHeldCardTimeScale);
 }
 
-void TimeNormal() { TheWorld().SetTimeScale(1); }
+/// Leaves a pause as it is.
+void TimeNormal() {
+  if (TheWorld().TimeScale() == kHeldCardTimeScale) TheWorld().SetTimeScale(1);
+}
 
 void ChangeGrid() {
   if (SoundController* sound = SoundController::_Instance) sound->MakeSoundInto();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/monster_waves.h"
+#include "battle/pause_menu.h"
 #include "core/file_manager.h"
 #include "core/sound_controller.h"
 #include "engine/log.h"
@@ -203,6 +204,24 @@ TEST_F(LevelRunTest, LeavingAWonLevelBeforeItsSettlementPaysNothing) {
   EXPECT_EQ(FileManager::LoadInt_Normal(MyConst::AlreadyLevel), 0);
   EXPECT_EQ(SoundController::_Instance->NowMusicState(), SoundController::MusicState::Idle);
   EXPECT_FALSE(Env()._AllArcInScenes[0]->Active());
+}
+
+TEST_F(LevelRunTest, APauseInTheVeryStepOfADefeatOrOfItsPanelHolds) {
+  PauseMenu& menu = *BattleControl("PauseMenu").Get<PauseMenu>();
+  menu.Open();
+  Env().LevelOver(false);
+  EXPECT_EQ(TheWorld().TimeScale(), 0);
+
+  // As a tap does, this pauses a step whose length is already set.
+  for (int steps = RoundToInt(4 / World::kMaxStep); steps > 0; --steps) {
+    menu.Resume();
+    TheWorld().Post(&menu, [&menu] { menu.Open(); });
+    TheWorld().Step();
+    ASSERT_TRUE(Shown("Resume"));
+  }
+  _player.Tap("Resume");
+  RunFor(0.1f);
+  EXPECT_FALSE(Shown("Pause"));
 }
 
 TEST_F(LevelRunTest, ThePauseMenuHoldsTheBattleAndAsksBeforeQuitting) {

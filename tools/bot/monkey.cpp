@@ -154,6 +154,8 @@ void Monkey::TapTwoWidgets() {
 
 // Chance alone empties the deck faster than it fills it.
 void Monkey::HeadForBattle() {
+  if (Chance(_browsing ? 60 : 12)) _browsing = !_browsing;
+  if (_browsing) return TapWidget();
   Node* deck = FindShowing("Deck");
   if (const UIUseCardGrid* gap = deck != nullptr ? deck->Get<UIKnapsackManager>()->FirstGap() : nullptr) {
     std::vector<UIGrid*> cards = deck->GetAllInTree<UIGrid>();

@@ -61,6 +61,8 @@ class Monkey {
   std::map<std::string, int> _touches;
   /// Whether a stray finger joins in the present deed.
   bool _meddling = false;
+  /// Whether it lingers in the menus.
+  bool _browsing = false;
   int _emptyLooks = 0;
 };
 

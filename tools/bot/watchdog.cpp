@@ -37,8 +37,9 @@ void CheckUnit(const Node& unit) {
 void Watchdog::Check() {
   if (!_log.Lines().empty()) throw GameFault("the log says: " + _log.Lines().front());
   Require(!FileManager::LoadXML_Normal(MyConst::AllGold).starts_with('-'), "the gold is negative");
+  if (TheWorld().QuitRequested()) return;
   CheckTimeScale();
-  if (EnvController::_Instance == nullptr || TheWorld().QuitRequested()) return;
+  if (EnvController::_Instance == nullptr) return;
 
   const float energy = EnergyValue::_Instance->Energy();
   Require(energy >= 0 && energy <= EnergyValue::kFull, "the energy is {}", energy);

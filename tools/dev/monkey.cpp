@@ -39,7 +39,7 @@ class Keeper : public Listener {
       _window.emplace(WindowOptions{.hidden = true});
       _renderer.emplace();
     }
-    Battlefield::ReadyFight.Subscribe(this, [this] { ++_battles; });
+    Battlefield::ReadyFight.Subscribe(this, [this] { NoteBattle(); });
     MyConst::MissonComplete.Subscribe(this, [this] { ++_wins; });
     MyConst::MissonFail.Subscribe(this, [this] { ++_defeats; });
   }
@@ -92,16 +92,21 @@ class Keeper : public Listener {
     _steps += _world->StepCount() - before;
     if (_job.drawEvery > 0) ++_frames % _job.drawEvery == 0 ? _renderer->Draw(*_world) : _renderer->Watch(*_world);
     _watchdog.Check();
-    TakeNotes();
+    NoteMonsters();
   }
 
-  void TakeNotes() {
-    const EnvController* level = EnvController::_Instance;
-    if (level == nullptr) return;
-    for (const Node* monster : level->LiveMonster_E) _monsters.insert(monster->GetName().Text());
-    if (const PlaceableCard* card = GameController::_Instance->HeldCard(); card && card->node().Position() != kParkingPoint) {
-      _cards.insert(card->node().GetName().Text());
-    }
+  void NoteBattle() {
+    ++_battles;
+    GameController& input = *GameController::_Instance;
+    input.SetCardPosOK.Subscribe(&_battleListener.emplace(), [this, &input] {
+      const Node& card = input.HeldCard()->node();
+      (card.Parent() == EnvController::_Instance->_FriendlyMonster ? _allies : _cards).insert(card.GetName().Text());
+    });
+  }
+
+  void NoteMonsters() {
+    if (EnvController::_Instance == nullptr) return;
+    for (const Node* monster : EnvController::_Instance->LiveMonster_E) _monsters.insert(monster->GetName().Text());
   }
 
   void Describe(nlohmann::ordered_json& report) const {
@@ -113,7 +118,8 @@ class Keeper : public Listener {
         {"won", _wins},
         {"lost", _defeats},
         {"cards", _cards.size()},
-        {"monsters", _monsters.size()},
+        {"allies", _allies.size()},
+{"monsters", _monsters.size()},
         {"widgets", touches.size()},
         {"touched", std::ranges::count_if(touches, [](const auto& widget) { return widget.second > 0; })}});
     std::map<std::string, int> byPanel;
@@ -137,7 +143,9 @@ class Keeper : public Listener {
   int _battles = 0;
   int _wins = 0;
   int _defeats = 0;
+  std::optional<Listener> _battleListener;
   std::set<std::string> _cards;
+  std::set<std::string> _allies;
   std::set<std::string> _monsters;
 };
 
