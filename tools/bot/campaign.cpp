@@ -1,5 +1,6 @@
 #include "bot/campaign.h"
 
+#include "battle/env_controller.h"
 #include "bot/card_lore.h"
 #include "core/file_manager.h"
 #include "ui/card_draw.h"
@@ -9,7 +10,6 @@ namespace {
 
 using Outcome = BattleRecord::Outcome;
 
-constexpr int kTriesBeforeGoingBack = 2;
 /// Keeps the whims of one campaign's battles apart from another's.
 constexpr std::uint64_t kSeedStride = 10'000;
 
@@ -25,7 +25,7 @@ bool Campaign::PlayTo(int lastLevel) {
 
 bool Campaign::Conquer(int level) {
   for (int attempt = 1; attempt <= kMostTries; ++attempt) {
-    if (attempt > kTriesBeforeGoingBack && level > 1 && Fight(level - 1, 0) == Outcome::Stalled) return false;
+    if (attempt > 1 && level > 1 && Fight(level - 1, 0) == Outcome::Stalled) return false;
     _mostTries = std::max(_mostTries, attempt);
     if (const Outcome outcome = Fight(level, attempt); outcome != Outcome::Lost) return outcome == Outcome::Won;
   }
@@ -45,7 +45,11 @@ Outcome Campaign::Fight(int level, int attempt) {
 
   const BattleRecord record = PlayBattle({.seed = _seed * kSeedStride + _battles++});
   _fought({level, attempt, deck, record});
-  if (record.outcome != Outcome::Stalled) _screens.LeaveSettlement();
+  if (EnvController::_Instance->Fighting()) {
+    for (const char* control : {"Pause", "Back", "Confirm"}) _screens.Tap(std::string("BattlePanel/") + control);
+  } else {
+    _screens.LeaveSettlement();
+  }
   return record.outcome;
 }
 

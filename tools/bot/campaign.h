@@ -9,7 +9,7 @@
 namespace tt {
 
 /// Plays the levels in turn through the real screens, from the logo on. It spends its gold on draws and watches no
-/// advertisement. When a level beats it twice, it goes back one for gold before each further try.
+/// advertisement. A defeat pays nothing, so before it tries a level again it goes back one for gold.
 class Campaign {
  public:
   /// A level that is still not won after this many tries ends the campaign.

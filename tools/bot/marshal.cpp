@@ -52,7 +52,7 @@ Site::Place ChooseCamp(const Site& site, const Situation& now, RandomStream& whi
   float bestScore = 0;
   for (Site::Place place = 0; place < site.Size(); ++place) {
     if (!ways.Reaches(place) || !site.Touchable(place) || Length(site.Centre(place)) > kGunshot) continue;
-    const float score = CampScore(site, place) * whim.Float(0.85f, 1);
+    const float score = CampScore(site, place) * whim.Float(0.7f, 1);
     if (score <= bestScore) continue;
     best = place;
     bestScore = score;

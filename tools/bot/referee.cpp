@@ -14,7 +14,7 @@ using Outcome = BattleRecord::Outcome;
 
 // In seconds of game time.
 constexpr double kLongestLull = 180;
-constexpr double kLongestWave = 900;
+constexpr double kLongestWave = 600;
 constexpr double kLookPeriod = 0.25;
 
 /// Watches a battle, and keeps its record.
@@ -37,7 +37,8 @@ class Referee : public Listener {
     }
     WatchEnemies();
     WatchSquad();
-    if (Lull() > kLongestLull || Now() - _waveBegan > kLongestWave) CallStall();
+    if (Lull() > kLongestLull) return CallOff(Outcome::Stalled);
+    if (Now() - _waveBegan > kLongestWave) CallOff(Outcome::Lost);
   }
 
   [[nodiscard]] float Lull() const { return static_cast<float>(Now() - _lastHurt); }
@@ -91,8 +92,8 @@ class Referee : public Listener {
     _record.standing = static_cast<int>(_level._SoberArchaeologists.size());
   }
 
-  void CallStall() {
-    Decide(Outcome::Stalled);
+  void CallOff(Outcome outcome) {
+    Decide(outcome);
     for (const Seen& seen : _enemies) {
       _record.stragglers.push_back({seen.enemy->GetName().Text(), seen.enemy->Position(), seen.health});
     }

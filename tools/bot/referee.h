@@ -13,7 +13,7 @@ namespace tt {
 struct BattleRecord {
   enum class Outcome { Won, Lost, Stalled };
 
-  /// A monster that was still on the board when the battle stalled.
+  /// A monster that was still on the board when the battle stalled or was given up.
   struct Straggler {
     std::string name;
     Vec3 position{0};
@@ -46,8 +46,8 @@ struct PlayOptions {
   std::function<void()> frame = [] { TheWorld().Step(); };
 };
 
-/// Has the autoplayer play the battle that has just begun, until the level closes or the battle stalls: for 180 s no
-/// enemy is hurt, or for a quarter of an hour no wave begins.
+/// Has the autoplayer play the battle that has just begun, until the level closes. The battle is left running when it
+/// stalls, which is 180 s in which no enemy is hurt, and when it is given up as lost after ten minutes of one wave.
 BattleRecord PlayBattle(const PlayOptions& options);
 
 }  // namespace tt
