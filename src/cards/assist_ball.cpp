@@ -97,7 +97,10 @@ Routine AssistBall::Arrive() {
 void AssistBall::UpGrade() {
   SetGrade(std::min(_Grade + 1, kTopGrade));
   Trigger(MyConst::Act);
-  if (_Grade < kTopGrade) return;
+  if (_Grade == kTopGrade) RandomBuff();
+}
+
+void AssistBall::RandomBuff() {
   constexpr BulletType kSpecialGuns[] = {BulletType::Plasma, BulletType::Shell, BulletType::IceBullet,
                                          BulletType::IceShell, BulletType::Laser};
   NewBulletType = Random().Pick(kSpecialGuns);

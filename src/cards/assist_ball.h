@@ -32,6 +32,7 @@ class AssistBall final : public WeaponAttact {
   [[nodiscard]] Vec3 Perch() const;
   Routine Arrive();
   void UpGrade();
+  void RandomBuff();
   void SetGrade(int grade);
 
   [[nodiscard]] Node* NearestEnemySeen() const;

@@ -2,6 +2,7 @@
 
 #include "core/layer_mask_manager.h"
 #include "engine/describe.h"
+#include "engine/log.h"
 #include "engine/paths.h"
 #include "units/bearing.h"
 #include "units/sides.h"
@@ -54,6 +55,11 @@ bool Weapon_6::Probe() {
 
 TT_DESCRIBE(Weapon_13) { describe.Field("_inductionScope", &Self::_InductionScope); }
 
+void Weapon_13::Activate(const CardValues& card) {
+  if (!card.IsRated()) LogDebug("开始行动");
+  Base::Activate(card);
+}
+
 bool Weapon_13::Probe() {
   _inLine = CastAhead(_InductionScope, LayerSet::All());
   return IsTarget(_inLine);
@@ -95,7 +101,8 @@ bool ReboundGun::SeesEnemy() const {
   constexpr int kLegs = 3;
   Ray sight = LineOfFire();
   for (int leg = 0; leg < kLegs; ++leg) {
-    const auto hit = CastRay(sight.origin, sight.direction, _InductionScope, LayerMaskManager::_F_ActMask_2 | Layer::BGEnv);
+    const auto hit =
+        CastRay(sight.origin, sight.direction, _InductionScope, LayerMaskManager::_F_ActMask_2 | Layer::BGEnv);
     if (!hit || IsTarget(hit)) return hit.has_value();
     sight = {hit->point, glm::reflect(sight.direction, Normalized(Level(hit->normal)))};
   }

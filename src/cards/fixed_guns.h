@@ -63,6 +63,7 @@ class Weapon_13 final : public ProbingCardGun {
   Weapon_13() : ProbingCardGun(kDamage | kRate | kRange, 2) {}
 
  private:
+  void Activate(const CardValues& card) override;
   bool Probe() override;
   void Fire() override;
 

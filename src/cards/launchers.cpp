@@ -13,11 +13,15 @@ constexpr float kSlack = 1.5f;
 TT_DESCRIBE(Launcher) {}
 
 bool Launcher::Probe() {
+  SelectTarget();
+  return static_cast<bool>(_targetObject);
+}
+
+void Launcher::SelectTarget() {
   const Vec3 here = node().Position();
-  if (_targetObject && _targetObject->HasTag(_TargetTag) && Distance(_targetObject->Position(), here) < Leash()) return true;
+  if (_targetObject && _targetObject->HasTag(_TargetTag) && Distance(_targetObject->Position(), here) < Leash()) return;
   const std::vector<Node*> inRange = BodiesInSphere(here, _InductionScope, Layer::EnemyBody);
   _targetObject = inRange.empty() ? nullptr : inRange.front();
-  return !inRange.empty();
 }
 
 TT_DESCRIBE(CardWeapon_2) {}

@@ -17,6 +17,7 @@ class Launcher : public ProbingCardGun {
 
  private:
   bool Probe() final;
+  void SelectTarget();
 };
 
 /// A mortar, which lobs a bomb to about where its target stands.

@@ -5,17 +5,18 @@
 
 namespace tt {
 
-Routine MissileRail::Reload(Pooled kind, Node* muzzle) {
+Routine MissileRail::Loaded(Pooled kind, Node* muzzle) {
   constexpr float kPause = 0.2f;
   constexpr float kOvershoot = 0.5f;
   Unload();
+  Loading = true;
   co_await Wait(kPause);
   _WhatShotMissile = kind.Spawn(muzzle, muzzle->Position());
   if (!_WhatShotMissile) co_return;
   _WhatShotMissile->SetLocalPose({kBack * _depth});
   co_await SlideTo(kForward * kOvershoot);
   co_await SlideTo(kZero);
-  _seated = true;
+  Loading = false;
 }
 
 Routine MissileRail::SlideTo(Vec3 place) {
@@ -35,7 +36,7 @@ void MissileRail::Fire(const Shot& shot) {
 void MissileRail::Unload() { ObjectPool::Unspawn(Release()); }
 
 Node* MissileRail::Release() {
-  _seated = false;
+  Loading = false;
   Node* missile = std::exchange(_WhatShotMissile, {}).Get();
   if (missile == nullptr) return nullptr;
   missile->SetParent(EnvController::_Instance->_BulletPool);

@@ -11,8 +11,8 @@ class MissileRail {
   explicit MissileRail(float depth = 0.5f) : _depth(depth) {}
 
   /// For the launcher to start, at its activation and after each `Fire`.
-  Routine Reload(Pooled kind, Node* muzzle);
-  [[nodiscard]] bool IsLoaded() const { return _seated && _WhatShotMissile; }
+  Routine Loaded(Pooled kind, Node* muzzle);
+  [[nodiscard]] bool IsLoaded() const { return !Loading && _WhatShotMissile; }
   void Fire(const Shot& shot);
   /// Returns the missile that it holds, if any, to the pool.
   void Unload();
@@ -24,7 +24,7 @@ class MissileRail {
 
   float _depth;
   NodeRef _WhatShotMissile;
-  bool _seated = false;
+  bool Loading = false;
 };
 
 }  // namespace tt

@@ -80,7 +80,7 @@ void CardGun::Activate(const CardValues& card) {
 }
 
 void CardGun::Reload() {
-  if (_missile) StartRoutine(_rail.Reload(_missile, _muzzle));
+  if (_missile) StartRoutine(_rail.Loaded(_missile, _muzzle));
 }
 
 void CardGun::Discharge() {

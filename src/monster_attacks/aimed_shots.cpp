@@ -131,7 +131,7 @@ void SpearMayanShot::Fight() {
     return Bullet::Launch(_bullet2, hand, LookRotation(chest - hand), ShotOf(_set1));
   }
   Shoot(node().Position() + kOverhead, node().Rotation(),
-        {.damage = _set1.damage, .targetTag = _TargetTag, .targetPos = _targetObject->Position() + kOverhead});
+        {.damage = _set1.WeaponDamage, .targetTag = _TargetTag, .targetPos = _targetObject->Position() + kOverhead});
 }
 
 void SpearMayanShot::OnUnspawn() {
@@ -186,7 +186,7 @@ void FloatRobotShot::AnimEvent_Act() {
   const std::optional<Hit> hit = FoeAhead(kFistReach);
   if (!hit) return;
   ShowEffect(_hitSpark2, hit->point, node().Rotation());
-  Strike(*hit, _set1.damage);
+  Strike(*hit, _set1.WeaponDamage);
 }
 
 Routine FloatRobotShot::LaserBlasting(Vec3 start, Vec3 end) {

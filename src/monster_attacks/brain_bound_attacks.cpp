@@ -28,7 +28,7 @@ void GoldToadShot::Fire(Node& target) {
 Routine GoldToadShot::TongueShot(float dis) {
   constexpr float kRestLength = 2;
   constexpr float kOvershoot = 1.15f;
-  const float speed = _set1.speed.value_or(1);
+  const float speed = _set1.WeaponBulletSpeed.value_or(1);
   ShowTongue(true);
   PlaySound();
   co_await Stretch(dis / kRestLength * kOvershoot, 2 * speed);
@@ -43,7 +43,7 @@ Routine GoldToadShot::Stretch(float stretch, float speed) {
     _tongue->SetLocalScale({1, 1, MoveTowards(_tongue->LocalScale().z, stretch, speed * DeltaTime())});
     const std::optional<Hit> hit = CastLine(tip, _apex->Position(), Foes());
     if (hit && IsTarget(*hit->node) && !IsGuard(*hit->node)) {
-      Strike(*hit, _set1.damage);
+      Strike(*hit, _set1.WeaponDamage);
     } else if (hit) {
       ShowEffect(_spark, hit->point);
     }
@@ -68,7 +68,7 @@ void BoomerangMayanShot::Fight() {
   const std::optional<Hit> hit = SeekAhead(_set1);
   if (!hit) return;
   Swing(MyConst::Shot);
-  Strike(*hit, _set1.damage);
+  Strike(*hit, _set1.WeaponDamage);
 }
 
 void BoomerangMayanShot::Fire(Node& target) {
@@ -103,22 +103,22 @@ void StoneLionAct::Fight() {
 }
 
 void StoneLionAct::AnimEvent_Act() {
-  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, _set1.damage);
+  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, _set1.WeaponDamage);
 }
 
 void StoneLionAct::Roll() {
   _stateTime.Tick();
   if (!_stateTime.Running()) _moveScript->EndRoll();
   if (!_moveScript->Rolling()) return Enter(StoneLionState::Normal);
-  _set2.cooldown.Tick();
+  _set2._fireCoolTime.Tick();
   if (_set2.Ready()) RunOver();
 }
 
 void StoneLionAct::RunOver() {
   const std::vector<Hit> hits = CastRayAll(ChestOf(node()), node().Forward(), kArmsReach, Foes());
-  _set2.cooldown.Start(hits.empty() ? kNearRetry : _set2.interval);
+  _set2._fireCoolTime.Start(hits.empty() ? kNearRetry : _set2.WeaponFiringRate);
   for (const Hit& hit : hits) {
-    if (!Gone() && hit.node->Active() && !IsGuard(*hit.node)) StrikeAndTell(hit, _set2.damage);
+    if (!Gone() && hit.node->Active() && !IsGuard(*hit.node)) StrikeAndTell(hit, _set2.WeaponDamage);
   }
 }
 

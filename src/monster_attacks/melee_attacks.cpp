@@ -26,7 +26,7 @@ void SpartacusAct::Fight() {
 }
 
 void SpartacusAct::AnimEvent_Act() {
-  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, _set1.damage);
+  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, _set1.WeaponDamage);
 }
 
 TT_DESCRIBE(RetiariusAct) {
@@ -47,7 +47,8 @@ void RetiariusAct::Fight() {
 }
 
 void RetiariusAct::AnimEvent_Act() {
-  if (const auto hit = Probe(node().Forward(), kArmsReach, LayerMaskManager::_ShoutMask)) Strike(*hit, _set1.damage);
+  if (const auto hit = Probe(node().Forward(), kArmsReach, LayerMaskManager::_ShoutMask))
+    Strike(*hit, _set1.WeaponDamage);
 }
 
 void RetiariusAct::OnUnspawn() {
@@ -72,7 +73,7 @@ void GuanYuAct::Fight() {
 }
 
 void GuanYuAct::AnimEvent_Act() {
-  if (const auto hit = Probe(node().Forward(), kArmsReach, FoesAndCover())) Strike(*hit, _set1.damage);
+  if (const auto hit = Probe(node().Forward(), kArmsReach, FoesAndCover())) Strike(*hit, _set1.WeaponDamage);
   if (Gone()) return;
   Shot blade = ShotOf(_set1);
   blade.damage /= 2;
@@ -87,10 +88,10 @@ void PredatorAct::Fight() {
   if (!hit) return;
   if (Within(kArmsReach, *hit->node)) {
     Swing();
-    return Strike(*hit, _set1.damage);
+    return Strike(*hit, _set1.WeaponDamage);
   }
   Shoot(ChestOf(node()) - 0.4f * node().Right(), node().Rotation(),
-        {.damage = _set1.damage / 2, .targetTag = _TargetTag, .speed = kBoltSpeed});
+        {.damage = _set1.WeaponDamage / 2, .targetTag = _TargetTag, .speed = kBoltSpeed});
 }
 
 TT_DESCRIBE(AlienAct) {}
@@ -98,8 +99,8 @@ TT_DESCRIBE(AlienAct) {}
 // The rear pincers are a second copy of the front ones.
 void AlienAct::Activate(const CardValues& card) {
   Base::Activate(card);
-  _set2.damage = _set1.damage;
-  _set2.interval = _set1.interval;
+  _set2.WeaponDamage = _set1.WeaponDamage;
+  _set2.WeaponFiringRate = _set1.WeaponFiringRate;
 }
 
 void AlienAct::Fight() {
@@ -110,7 +111,7 @@ bool AlienAct::Pinch(WeaponSet& pincers, Vec3 direction, Name trigger) {
   const std::optional<Hit> hit = Seek(pincers, direction, kArmsReach, Foes(), kNearRetry);
   if (!hit) return false;
   Swing(trigger);
-  Strike(*hit, pincers.damage);
+  Strike(*hit, pincers.WeaponDamage);
   return true;
 }
 
@@ -121,7 +122,7 @@ void TetragnathidaeAct::Fight() {
   const std::optional<Hit> hit = Seek(_set1, kDown, kBiteDepth, Foes(), kNearRetry);
   if (!hit) return;
   Swing();
-  Strike(*hit, _set1.damage);
+  Strike(*hit, _set1.WeaponDamage);
 }
 
 TT_DESCRIBE(AerialFlowerAct) {}
@@ -135,13 +136,13 @@ void AerialFlowerAct::Fight() {
 }
 
 void AerialFlowerAct::Lash() {
-  _set1.cooldown.Start(kNearRetry);
+  _set1._fireCoolTime.Start(kNearRetry);
   for (const Vec3 side : {kForward, kBack, kLeft, kRight}) {
     const std::optional<Hit> hit = Probe(side, kArmsReach, Foes());
     if (!hit || Gone()) continue;
     _set1.CoolDown();
     Swing();
-    Strike(*hit, _set1.damage);
+    Strike(*hit, _set1.WeaponDamage);
   }
 }
 
@@ -162,7 +163,7 @@ void FissionFlowerAct::Fight() {
   if (!hit) return;
   _ActColdTime.Start(_ActTime);
   PlaySound();
-  Hurt(*hit->node, _set1.damage, MyConst::AttackType::Flame);
+  Hurt(*hit->node, _set1.WeaponDamage, MyConst::AttackType::Flame);
 }
 
 void FissionFlowerAct::ShowFlame(bool shown) const {
@@ -202,10 +203,10 @@ void SwordsmanAct::AnimEvent_Act() {
   constexpr float kSlashReach = 3;
   constexpr float kGustSpeed = 3;
   for (const Vec3 side : {node().Forward(), node().Right(), -node().Right()}) {
-    if (const auto hit = Probe(side, kSlashReach, Foes())) Strike(*hit, _set1.damage);
+    if (const auto hit = Probe(side, kSlashReach, Foes())) Strike(*hit, _set1.WeaponDamage);
     if (Gone()) return;
     Bullet::Launch(_iceWind, ChestOf(node()) + side, LookRotation(side),
-                   {.damage = _set1.damage, .targetTag = _TargetTag, .speed = kGustSpeed});
+                   {.damage = _set1.WeaponDamage, .targetTag = _TargetTag, .speed = kGustSpeed});
   }
 }
 

@@ -31,22 +31,22 @@ void MonsterAttact::Activate(const CardValues& card) {
 
 void MonsterAttact::Voluation(WeaponSet& weapon, const CardValues& card, int damageColumn) const {
   if (weapon.reads == Reads::Nothing) return;
-  LoadDamage(card, damageColumn, weapon.damage);
-  card.LoadPeriod(damageColumn + 1, weapon.interval);
-  if (weapon.reads == Reads::WithSpeed) weapon.speed = card.Float(damageColumn + 2);
+  LoadDamage(card, damageColumn, weapon.WeaponDamage);
+  card.LoadPeriod(damageColumn + 1, weapon.WeaponFiringRate);
+  if (weapon.reads == Reads::WithSpeed) weapon.WeaponBulletSpeed = card.Float(damageColumn + 2);
 }
 
 void MonsterAttact::Update() {
   if (!_canFire) return;
-  _set1.cooldown.Tick();
-  _set2.cooldown.Tick();
+  _set1._fireCoolTime.Tick();
+  _set2._fireCoolTime.Tick();
   Fight();
 }
 
 void MonsterAttact::OnUnspawn() {
   Base::OnUnspawn();
-  _set1.cooldown.Clear();
-  _set2.cooldown.Clear();
+  _set1._fireCoolTime.Clear();
+  _set2._fireCoolTime.Clear();
 }
 
 LayerSet MonsterAttact::Foes() const { return BodiesOf(_TargetTag); }
@@ -64,7 +64,7 @@ std::optional<Hit> MonsterAttact::Seek(WeaponSet& weapon, Vec3 direction, float 
                                        float height) {
   if (!weapon.Ready()) return std::nullopt;
   const std::optional<Hit> hit = Probe(direction, reach, layers, height);
-  weapon.cooldown.Start(hit ? weapon.interval : retry);
+  weapon._fireCoolTime.Start(hit ? weapon.WeaponFiringRate : retry);
   return hit;
 }
 
@@ -97,9 +97,9 @@ void MonsterAttact::StrikeAndTell(const Hit& hit, int damage) const {
 }
 
 Shot MonsterAttact::ShotOf(const WeaponSet& weapon) const {
-  return {.damage = weapon.damage,
+  return {.damage = weapon.WeaponDamage,
           .targetTag = _TargetTag,
-          .speed = weapon.speed,
+          .speed = weapon.WeaponBulletSpeed,
           .target = _targetObject,
           .targetPos = _targetObject ? _targetObject->Position() : kZero,
           .shooter = &node()};

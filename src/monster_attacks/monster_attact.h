@@ -17,18 +17,18 @@ enum class Reads { Nothing, DamageAndRate, WithSpeed };
 
 /// One of the two weapons on a monster's card.
 struct WeaponSet {
-  [[nodiscard]] bool Ready() const { return !cooldown.Running(); }
-  void CoolDown() { cooldown.Start(interval); }
+  [[nodiscard]] bool Ready() const { return !_fireCoolTime.Running(); }
+  void CoolDown() { _fireCoolTime.Start(WeaponFiringRate); }
   /// Starts the cooldown, if it was ready.
   bool Use();
 
   Reads reads = Reads::Nothing;
-  int damage = 0;
+  int WeaponDamage = 0;
   /// Seconds between two attacks.
-  float interval = 0;
+  float WeaponFiringRate = 0;
   /// Without one, a projectile keeps its template's.
-  std::optional<float> speed = std::nullopt;
-  Countdown cooldown = {};
+  std::optional<float> WeaponBulletSpeed = std::nullopt;
+  Countdown _fireCoolTime = {};
 };
 
 /// A monster's attack, on either side: its two weapon sets, and the probes, blows and shots that every kind is made of.

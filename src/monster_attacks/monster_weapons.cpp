@@ -20,7 +20,7 @@ void MonsterWeapon_1::Fight() {
   const std::optional<Hit> hit = SeekAhead(Weapon(), _actDistance);
   if (!hit) return;
   Swing();
-  Strike(*hit, Weapon().damage);
+  Strike(*hit, Weapon().WeaponDamage);
 }
 
 TT_DESCRIBE(MonsterWeapon_2) {
@@ -33,7 +33,7 @@ void MonsterWeapon_2::Fight() {
 }
 
 void MonsterWeapon_2::AnimEvent_Act() {
-  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, Weapon().damage);
+  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, Weapon().WeaponDamage);
 }
 
 TT_DESCRIBE(MonsterGun) { TT_REQUIRED(_muzzle); }

@@ -54,7 +54,7 @@ void StiffCorpsAct::Fight() {
   const int cardId = RisingCard(*victim);
   const Vec3 position = victim->Position();
   Swing();
-  StrikeAndTell(*hit, _set1.damage);
+  StrikeAndTell(*hit, _set1.WeaponDamage);
   if (!Gone() && !victim && cardId != 0) Raise(cardId, position);
 }
 
@@ -92,7 +92,7 @@ void SamuraiAct::Fight() {
 }
 
 void SamuraiAct::AnimEvent_Act() {
-  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, _set1.damage);
+  if (const auto hit = FoeAhead()) StrikeAndTell(*hit, _set1.WeaponDamage);
 }
 
 void SamuraiAct::TakeBullet(int BulletDamage) {
@@ -136,7 +136,7 @@ void PharaohAct::Fight() {
     ShowEffect(_spark, victim->Position());
     ShowEffect(_hitSpark, ChestOf(*victim));
     Slow(*victim, kSlowGrade);
-    Hurt(*victim, _set1.damage);
+    Hurt(*victim, _set1.WeaponDamage);
   }
 }
 
@@ -172,7 +172,7 @@ TT_DESCRIBE(AnubisShot) {
 void AnubisShot::Activate(const CardValues& card) {
   constexpr float kFirstPulse = 1;
   Base::Activate(card);
-  _set2.cooldown.Start(kFirstPulse);
+  _set2._fireCoolTime.Start(kFirstPulse);
 }
 
 void AnubisShot::Fight() {
@@ -189,7 +189,7 @@ void AnubisShot::RaiseHp() const {
   for (Node* patient : Patients()) {
     auto* hitPoints = patient->Get<HP>();
     if (hitPoints == nullptr) continue;
-    hitPoints->ChangeHP(_set2.damage, MyConst::AttackType::Normal);
+    hitPoints->ChangeHP(_set2.WeaponDamage, MyConst::AttackType::Normal);
     EnvController::_Instance->ShowEffectOn(_HpUp, *patient);
   }
   ChannelSound{kHealChannel, _healClip}.Play();

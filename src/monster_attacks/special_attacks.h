@@ -19,7 +19,7 @@ class StiffCorpsAct final : public MonsterAttact {
  private:
   void Activate(const CardValues& card) override;
   void Fight() override;
-  void AttackRecovery(int times, int over) { _set1.damage = _set1.damage * times / over; }
+  void AttackRecovery(int times, int over) { _set1.WeaponDamage = _set1.WeaponDamage * times / over; }
   void Raise(int cardId, Vec3 fellAt) const;
 };
 

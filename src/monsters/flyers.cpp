@@ -145,9 +145,12 @@ void MoveAI_6::Approach() {
 bool MoveAI_6::ChangeMove() {
   const float angle = TargetBearing(node()).angle;
   const Vec3 along = angle <= kAbeam ? node().Forward() : -node().Forward();
-  std::array<Vec3, 2> candidates{NearSide(node()), along};
-  if (angle < kAhead || angle > kBehind) std::ranges::reverse(candidates);
-  for (const Vec3 direction : candidates) {
+  const Vec3 near = NearSide(node());
+  return angle < kAhead || angle > kBehind ? SelectChangeDir(along, near) : SelectChangeDir(near, along);
+}
+
+bool MoveAI_6::SelectChangeDir(Vec3 dir1, Vec3 dir2) {
+  for (const Vec3 direction : {dir1, dir2}) {
     if (!ChangeCheck(direction)) continue;
     Rotating(direction);
     StartStep(Swoop());

@@ -73,6 +73,7 @@ class MoveAI_6 final : public FlyingBrain {
   void Approach() override;
   /// Starts toward the other floor, if there is a way.
   bool ChangeMove();
+  bool SelectChangeDir(Vec3 dir1, Vec3 dir2);
   /// Whether it can reach the other floor in the next cell that way.
   [[nodiscard]] bool ChangeCheck(Vec3 direction) const;
   /// The climb or the dive, straight ahead.

@@ -74,15 +74,18 @@ Road LandMonster::RoadDownStrip(Vec3 direction) const {
 Road LandMonster::RoadOverEdge(Vec3 direction) const {
   const bool towardCamera = SamePoint(direction, kBack);
   if ((_leapsFreely || !towardCamera) && WouldJump(direction, 2)) return Road::Jump1;
-  if (towardCamera && WouldJump(direction, 3)) return Road::Jump2;
+  if (towardCamera && WouldJump(direction, 3) && !(_leapsFreely && Landing(direction, 2))) return Road::Jump2;
   return _canClimbWall && FloorBelowEdge(direction) && (JumpsWalls() || OnWallTop()) ? Road::Open : Road::Blocked;
+}
+
+std::optional<Hit> LandMonster::Landing(Vec3 direction, int cells) const {
+  return Probe(static_cast<float>(cells) * Board::kCell * direction + 2.f * kUp, kDown, 2.1f);
 }
 
 bool LandMonster::WouldJump(Vec3 direction, int cells) const {
   if (!_canJump || !Chasing() || !(_leapsFreely || _targetLastPos.y > 0)) return false;
   const float length = static_cast<float>(cells) * Board::kCell;
-  return SqrDistance(node().Position(), _targetLastPos) > length * length - 1 &&
-         IsScenery(Probe(length * direction + 2.f * kUp, kDown, 2.1f));
+  return SqrDistance(node().Position(), _targetLastPos) > length * length - 1 && IsScenery(Landing(direction, cells));
 }
 
 void LandMonster::Escape() {
@@ -90,13 +93,14 @@ void LandMonster::Escape() {
   const Vec3 right = node().Right();
   const Vec3 near = NearSide(node());
   const float angle = TargetBearing(node()).angle;
-  SetRun(true);
-  if (angle < kAhead    ? TakeAnyOf({right, -right, -forward}, forward)
-      : angle > kBehind ? TakeAnyOf({forward, right, -right}, -forward)
-                        : TakeAnyOf({forward, -near, -forward}, near)) {
-    return;
-  }
-  Rotating(right);
+  if (angle < kAhead) return EscapeSelectDir({right, -right, -forward}, forward);
+  if (angle > kBehind) return EscapeSelectDir({forward, right, -right}, -forward);
+  EscapeSelectDir({forward, -near, -forward}, near);
+}
+
+void LandMonster::EscapeSelectDir(std::initializer_list<Vec3> candidates, Vec3 fallback) {
+  if (TakeAnyOf(candidates, fallback)) return SetRun(true);
+  Rotating(node().Right());
   Stand();
 }
 

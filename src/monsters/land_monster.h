@@ -43,8 +43,12 @@ class LandMonster : public LandMove, public Pursuer {
   bool _leapsFreely = false;
 
  private:
+  /// Flees any open way of `candidates`, or else by `fallback`. Boxed in, it turns and waits.
+  void EscapeSelectDir(std::initializer_list<Vec3> candidates, Vec3 fallback);
   [[nodiscard]] Road RoadDownStrip(Vec3 direction) const;
   [[nodiscard]] Road RoadOverEdge(Vec3 direction) const;
+  /// What a jump onto the cell that many cells away would come down on.
+  [[nodiscard]] std::optional<Hit> Landing(Vec3 direction, int cells) const;
   /// Whether a jump onto the cell that many cells away is possible, and does not carry it past its target.
   [[nodiscard]] bool WouldJump(Vec3 direction, int cells) const;
 };

@@ -73,6 +73,42 @@ TEST_F(CardTest, TheRicochetSeesAndHitsRoundACorner) {
   EXPECT_TRUE(RunUntil([&] { return enemy.hits > 0; }, 3));
 }
 
+// Its ball feels for enemies only now and then, so the table's speeds decide whether it skips one.
+TEST_F(CardTest, TheRicochetAtItsFastestHitsInEveryCellOfItsLine) {
+  CardData::SetCardData(kRicochet, MyConst::CardData_BulletSpeed,
+                        *CardValues::Rated(kRicochet, 9).Float(MyConst::CardData_BulletSpeed));
+  for (const float x : {2.f, 4.f, 6.f, 8.f, 10.f}) {
+    StartBattle();
+    const Scarecrow& enemy = Stand(Lower(x, 0));
+    PutCard(kRicochet, Lower(0, 0), kRight);
+    EXPECT_TRUE(RunUntil([&] { return enemy.hits > 0; }, 3)) << x;
+  }
+}
+
+TEST_F(CardTest, InTestModeAGunHasTheLevelsValuesAndNotItsOwn) {
+  for (const int id : {kSentryGun, kTripodGun, kRocketRail}) {
+    StartBattle();
+    Controller().SetDemoTest(true);
+    CardData::SetCardData(id, MyConst::CardData_Damage, 999);
+    const Scarecrow& enemy = Stand(Lower(4, 0));
+    PutCard(id, Lower(0, 0), kRight);
+    ASSERT_TRUE(RunUntil([&] { return enemy.hits > 0; }, 3)) << id;
+    EXPECT_EQ(enemy.damage, CardValues::Rated(id, Env().MonsterRating()).Int(MyConst::CardData_Damage)) << id;
+  }
+}
+
+TEST_F(CardTest, AWallTrapWhoseMuzzleIsUpAgainstSceneryNeverFires) {
+  StartBattle();
+  const Scarecrow& enemy = Stand(Lower(2, 0));
+  Node& scenery = Make("{layer: Env, behaviours: {Body: {_size: [0.2, 2, 2]}}}");
+  scenery.SetPosition(Lower(0, 0) + kUp);
+  PutCard(kFlameTrap, Lower(0, 0), kLeft);
+  scenery.SetActive(false);
+  EXPECT_FALSE(RunUntil([&] { return enemy.hits > 0; }, 2));
+  PutCard(kFlameTrap, Lower(0, 0), kLeft);
+  EXPECT_TRUE(RunUntil([&] { return enemy.hits > 0; }, 2));
+}
+
 TEST_F(CardTest, ALauncherThatComesBackLeavesAnothersMissileAlone) {
   for (const int id : {kMissileTurret, kSkyRocket, kRocketRail}) {
     StartBattle();

@@ -76,6 +76,45 @@ TEST_F(Attacks, EachWeaponAnswersATargetWhereItShouldWithItsOwnDamage) {
   }
 }
 
+// A shot passes through a body that it starts in, so no model's muzzle may reach into the next cell.
+TEST_F(Attacks, EveryMonsterHurtsTheWidestCardRightInFrontOfIt) {
+  constexpr int kShieldDome = 28;
+  // The toad waits for its brain, and the others never look at a card.
+  constexpr std::string_view kExcused[] = {"GoldToad", "SpearThrower", "BombFlower", "Vulture"};
+  CardData::SetCardData(kShieldDome, MyConst::CardData_HP, kPlenty);
+  for (int id = CardData::kFirstMonsterId; id <= CardData::kLastMonsterId; ++id) {
+    const std::string name = CardData::EnglishName(id);
+    if (std::ranges::count(kExcused, name) > 0) continue;
+    StartBattle();
+    const Node& dome = PutCard(kShieldDome, WaveEntry(id, Lower(2, 0)));
+    Post(name);
+    EXPECT_TRUE(RunUntil([&] { return Lost(dome) > 0; }, 12)) << name;
+  }
+}
+
+TEST_F(Attacks, ABurstHasItsCountAndTheCooldownBeginsWhenItEnds) {
+  const struct {
+    std::string_view monster;
+    Vec3 target;
+    int shots;
+    float seconds;  // From its first shot to the start of the cooldown.
+  } cases[] = {
+      {"JungleArcher", Lower(4, 0), 2, 0.6f}, {"Porcupine", Lower(4, 0), 3, 0.45f}, {"Vulture", Lower(0, 0), 3, 0.4f}};
+  for (const auto& [monster, cell, shots, seconds] : cases) {
+    SCOPED_TRACE(monster);
+    StartBattle();
+    const Node& target = AddDummy(cell);
+    Post(monster);
+    const float interval =
+        1 / *CardValues::Rated(Id(monster), Env().MonsterRating()).Float(MyConst::CardData_FiringRate_1);
+    ASSERT_TRUE(RunUntil([&] { return Lost(target) > 0; }, 5));
+    RunFor(seconds + interval - 0.1f);
+    EXPECT_EQ(Lost(target), shots * Share(monster, kFirst));
+    RunFor(0.22f);
+    EXPECT_EQ(Lost(target), (shots + 1) * Share(monster, kFirst));
+  }
+}
+
 TEST_F(Attacks, BlowsKeepTheCardsRateAndStopWhileFrozen) {
   StartBattle();
   const int id = Id("Legionary");

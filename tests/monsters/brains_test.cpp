@@ -84,6 +84,7 @@ TEST_F(Brains, EachKindTakesTheRouteThatItCanWalk) {
       {"GoldToadAI", "", ". > # w .", {Upper(0, 0), Lower(4, 0)}},
       {"LandMonsterAI_1", "_canUpSlide: true", ". e # < .", {Upper(0, 0), Lower(4, 0)}},
       {"LandMonsterAI_2", kClimbs, ". # # . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
+      {"GoldToadAI", kClimbs, ". # # . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
       {"GoldToadAI", kJumps, ". # o . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
       {"LandMonsterAI_3", kJumps, ". # # . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
       {"LandMonsterAI_3", kJumps, ". o o . .", {Lower(-2, 0), Lower(0, 0), Lower(2, 0), Lower(4, 0)}},
@@ -305,6 +306,15 @@ TEST_F(Brains, GapsAreJumpedAfterAFarTargetAndNeverOffTheBoard) {
   const Node& atEdge = AddBrain("LandMonsterAI_6", Upper(16, 0), kJumps);
   Show(atEdge, &AddQuarry(Upper(30, 0)));
   EXPECT_EQ(atEdge.Get<MoveObject>()->DirectionCheck(kRight), Road::Blocked);
+}
+
+TEST_F(Brains, AFreeLeaperDoesNotJumpOverACardOnTheNearerLanding) {
+  StartBattle("o\n.\no\no\n.");
+  const Node& monster = AddBrain("LandMonsterAI_3", Upper(0, 4), kJumps);
+  Show(monster, &AddQuarry(Upper(0, -8)));
+  EXPECT_EQ(monster.Get<MoveObject>()->DirectionCheck(kBack), Road::Jump1);
+  AddBarricade(Upper(0, 0));
+  EXPECT_EQ(monster.Get<MoveObject>()->DirectionCheck(kBack), Road::Blocked);
 }
 
 TEST_F(Brains, TheGhostGlidesThroughAWallButNeverIntoTerrain) {
