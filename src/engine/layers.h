@@ -39,6 +39,7 @@ class LayerSet {
   [[nodiscard]] constexpr bool Has(Layer layer) const { return (_bits & LayerSet(layer)._bits) != 0; }
   [[nodiscard]] constexpr std::uint32_t Bits() const { return _bits; }
   constexpr LayerSet operator|(LayerSet other) const { return FromBits(_bits | other._bits); }
+  constexpr LayerSet operator&(LayerSet other) const { return FromBits(_bits & other._bits); }
   bool operator==(const LayerSet&) const = default;
 
  private:

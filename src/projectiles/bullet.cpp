@@ -29,7 +29,6 @@ void Bullet::Launch(const Pooled& kind, Vec3 position, Quat rotation, const Shot
 
 void Bullet::Fire(const Shot& shot) {
   _shot = shot;
-  bulletSpeed = shot.speed.value_or(bulletSpeed);
   _StartPos = LastPos = node().Position();
   _isFly = true;
   if (auto* look = node().Get<ShotLook>()) look->Show(shot.targetTag);
@@ -52,12 +51,12 @@ void Bullet::Advance(Vec3 offset) {
   node().Move(offset);
 }
 
-void Bullet::AdvanceForward() { Advance(node().Forward() * (bulletSpeed * DeltaTime())); }
+void Bullet::AdvanceForward() { Advance(node().Forward() * (Speed() * DeltaTime())); }
 
 std::optional<Hit> Bullet::Crossed(LayerSet layers) const { return CastLine(LastPos, node().Position(), layers); }
 
-std::vector<Node*> Bullet::TargetsWithin(Vec3 centre, float radius) const {
-  std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(_shot.targetTag));
+std::vector<Node*> Bullet::TargetsWithin(Vec3 centre, float radius, LayerSet layers) const {
+  std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(_shot.targetTag) & layers);
   std::erase_if(bodies, [this](const Node* body) { return !IsTarget(*body); });
   return bodies;
 }
@@ -66,8 +65,8 @@ void Bullet::StrikeIfTarget(Node& body) {
   if (IsTarget(body)) Strike(body);
 }
 
-bool Bullet::Blast(Vec3 centre, float radius) {
-  const std::vector<Node*> bodies = TargetsWithin(centre, radius);
+bool Bullet::Blast(Vec3 centre, float radius, LayerSet layers) {
+  const std::vector<Node*> bodies = TargetsWithin(centre, radius, layers);
   // One death can take a later body of the list with it, or bring its instance back as another unit.
   for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
     if (body) StrikeIfTarget(*body);
@@ -82,7 +81,7 @@ void Bullet::SlowAndHurt(Node& body, int slowGrade) const {
 
 void Bullet::Hurt(Node& body) const { tt::Hurt(body, _shot.damage, _atttackType); }
 
-void Bullet::ShowSpark(Vec3 point) const { _spark.Spawn(EnvController::_Instance->_SmokeSparkPool, point); }
+void Bullet::ShowSpark(Vec3 point) const { EnvController::_Instance->ShowEffect(_spark, point); }
 
 void Bullet::PlaySound() const { ChannelSound{SoundId, _soundClip}.Play(); }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/layer_mask_manager.h"
 #include "core/my_const.h"
 #include "core/object_pool.h"
 #include "core/reusable_object.h"
@@ -51,6 +52,9 @@ class Bullet : public ReusableObject {
   static constexpr float kUsualLife = 2;
   /// A shot fired from against scenery is not stopped by it within this distance.
   static constexpr float kLaunchClearance = 1.5f;
+  /// The units of either side, and whatever a shot can land on.
+  static constexpr LayerSet kUnits{Layer::EnemyBody, Layer::FriendlyBody};
+  static constexpr LayerSet kScenery = LayerMaskManager::_Env_2 | Layer::BGEnv;
 
   /// `soundChannel` is the sound controller's.
   explicit Bullet(float life = kUsualLife, int soundChannel = 0) : lift(life), SoundId(soundChannel) {}
@@ -68,6 +72,7 @@ class Bullet : public ReusableObject {
   [[nodiscard]] float LifeLeft() const;
   void Return() { ObjectPool::Unspawn(node()); }
 
+  [[nodiscard]] float Speed() const { return _shot.speed.value_or(bulletSpeed); }
   /// Moves by `offset`, and keeps where it was in `LastPos`.
   void Advance(Vec3 offset);
   void AdvanceForward();
@@ -75,10 +80,10 @@ class Bullet : public ReusableObject {
   [[nodiscard]] std::optional<Hit> Crossed(LayerSet layers = LayerSet::All()) const;
 
   [[nodiscard]] bool IsTarget(const Node& body) const { return body.Active() && body.HasTag(_shot.targetTag); }
-  [[nodiscard]] std::vector<Node*> TargetsWithin(Vec3 centre, float radius) const;
+  [[nodiscard]] std::vector<Node*> TargetsWithin(Vec3 centre, float radius, LayerSet layers = LayerSet::All()) const;
   void StrikeIfTarget(Node& body);
-  /// Strikes every body of the target side in the sphere. False when there is none.
-  bool Blast(Vec3 centre, float radius);
+  /// Strikes every body of the target side in the sphere that is on `layers`. False when there is none.
+  bool Blast(Vec3 centre, float radius, LayerSet layers = LayerSet::All());
   void SlowAndHurt(Node& body, int slowGrade) const;
   void Hurt(Node& body) const;
 
@@ -88,7 +93,6 @@ class Bullet : public ReusableObject {
   void Burst(Vec3 point);
 
   Shot _shot;
-  float bulletSpeed = 10;
   Vec3 _StartPos{0};
   Vec3 LastPos{0};
   MyConst::AttackType _atttackType = MyConst::AttackType::Normal;
@@ -98,6 +102,7 @@ class Bullet : public ReusableObject {
   void Update() final;
 
   float lift;
+  float bulletSpeed = 10;
   int SoundId;
   Pooled _spark;
   SoundClip _soundClip;

@@ -11,7 +11,6 @@
 namespace tt {
 namespace {
 
-constexpr LayerSet kScenery = LayerMaskManager::_Env_2 | Layer::BGEnv;
 constexpr float kDropSpeed = 3;
 constexpr float kMortarGravity = 50;
 constexpr float kPodSize = 0.5f;  // Of its size when it bursts.
@@ -22,7 +21,7 @@ TT_DESCRIBE(CrossBlast) {}
 
 void CrossBlast::Settle() { LiveFor(std::numeric_limits<float>::max()); }
 
-Routine CrossBlast::Detonate(Spread spread) {
+Routine CrossBlast::ExpCheck(Spread spread) {
   constexpr float kFloorReach = 1.1f;
   const float ringInterval = spread.groundWave ? 0.2f : 0.1f;
   std::vector<NodeRef> struck;
@@ -90,12 +89,12 @@ Routine ProjectileBomb::BurnFuse() {
   co_await Wait(kFuseTime);
   _bomb->SetActive(false);
   const Spread spread{node().Position() + kUp, kScenery};
-  co_await Detonate(spread);
+  co_await ExpCheck(spread);
 }
 
 TT_DESCRIBE(CrossExp) { TT_FIELD(_canFrozen); }
 
-void CrossExp::FireStart() { StartRoutine(Detonate({_StartPos + kUp, kScenery | Layer::CardObj})); }
+void CrossExp::FireStart() { StartRoutine(ExpCheck({_StartPos + kUp, kScenery | Layer::CardObj})); }
 
 void CrossExp::Strike(Node& body) {
   if (_canFrozen) Freeze(body, _shot.specialValue);
@@ -128,14 +127,14 @@ Routine FallCrossBomb::Swell() {
   }
   _bomb->SetActive(false);
   const Spread spread{.centre = node().Position(), .walls = {Layer::Env, Layer::Plane}, .rings = 3};
-  co_await Detonate(spread);
+  co_await ExpCheck(spread);
 }
 
 TT_DESCRIBE(PowerGeyser) {}
 
 void PowerGeyser::FireStart() {
   const Vec3 forward = node().Forward();
-  StartRoutine(Detonate({.centre = _StartPos + forward * Board::kCell + kUp,
+  StartRoutine(ExpCheck({.centre = _StartPos + forward * Board::kCell + kUp,
                          .walls = LayerMaskManager::_Env_1 | Layer::BGEnv,
                          .arms = {forward, node().Right(), -node().Right()},
                          .groundWave = true}));

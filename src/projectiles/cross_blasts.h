@@ -24,7 +24,7 @@ class CrossBlast : public Bullet {
   explicit CrossBlast(float life, int soundChannel) : Bullet(life, soundChannel) {}
 
   /// Runs the whole blast, and then returns the projectile to the pool.
-  Routine Detonate(Spread spread);
+  Routine ExpCheck(Spread spread);
   /// Keeps the end of its life from cutting a fuse or a blast short.
   void Settle();
   void Strike(Node& body) override { Hurt(body); }

@@ -33,7 +33,7 @@ bool GridWalker::BulletDirectionCheck(Vec3 direction) const {
 
 void GridWalker::Go(Vec3 direction) {
   node().Face(Level(direction));
-  _move = StartRoutine(MoveTo(node().Position() + direction * Board::kCell));
+  _move = StartRoutine(TrackBulletMove(direction));
 }
 
 bool GridWalker::TryGo(Vec3 direction) {
@@ -47,9 +47,10 @@ void GridWalker::BulletFly() {
   AdvanceForward();
 }
 
-Routine GridWalker::MoveTo(Vec3 end) {
+Routine GridWalker::TrackBulletMove(Vec3 direction) {
+  const Vec3 end = node().Position() + direction * Board::kCell;
   while (true) {
-    node().SetPosition(MoveTowards(node().Position(), end, bulletSpeed * DeltaTime()));
+    node().SetPosition(MoveTowards(node().Position(), end, Speed() * DeltaTime()));
     if (node().Position() == end) co_return;
     co_await NextStep();
   }
@@ -81,7 +82,7 @@ void Boomerang::Fly() {
 }
 
 bool Boomerang::Touch(const Hit& hit) {
-  constexpr LayerSet kBodies{Layer::CardObj, Layer::FriendlyBody, Layer::EnemyBody};
+  constexpr LayerSet kBodies = kUnits | Layer::CardObj;
   constexpr float kHitColdTime = 0.3f;
   const bool ready = !_ColdTime.Running();
   if (ready) {
@@ -106,7 +107,7 @@ void Boomerang::Track() {
   const Quarry target = Locate(*_shot.target);
   if (target.floors > 0) return Go(kUp);
   if (target.near && target.floors < 0 && TryGo(kDown)) return;
-  Chase(target.position);
+  SequenceSelectDir(target.position);
 }
 
 void Boomerang::Back() {
@@ -116,10 +117,10 @@ void Boomerang::Back() {
   if (thrower.near && TryGo(thrower.floors > 0 ? kUp : kDown)) return;
   // While it is far off it keeps high, where no wall is in its way.
   if (!thrower.near && node().Position().y < kBetweenFloors && TryGo(kUp)) return;
-  Chase(thrower.position);
+  SequenceSelectDir(thrower.position);
 }
 
-void Boomerang::Chase(Vec3 point) {
+void Boomerang::SequenceSelectDir(Vec3 point) {
   const Bearing bearing(node(), point);
   const Vec3 ahead = node().Forward();
   const Vec3 side = bearing.OnRight() ? node().Right() : -node().Right();
@@ -146,6 +147,13 @@ void TrackBullet::Fly() {
   if (_shot.target && Track()) return;
   _shot.target = {};
   BulletFly();
+}
+
+Routine TrackBullet::TrackBulletMove(Vec3 direction) {
+  const Quat level = node().Rotation();
+  node().Turn(kRight, -90 * direction.y);
+  co_await Base::TrackBulletMove(direction);
+  node().SetRotation(level);
 }
 
 bool TrackBullet::Track() {

@@ -31,10 +31,10 @@ class GridWalker : public Bullet {
   [[nodiscard]] bool Moving() const { return _move.Running(); }
   /// Leaves the grid, and moves straight on.
   void BulletFly();
+  /// The move that `Go` starts.
+  virtual Routine TrackBulletMove(Vec3 direction);
 
  private:
-  Routine MoveTo(Vec3 end);
-
   float _lookAhead;
   LayerSet _FlyCheckMask;
   RoutineHandle _move;
@@ -58,7 +58,8 @@ class Boomerang final : public GridWalker {
   bool Touch(const Hit& hit);
   void Track();
   void Back();
-  void Chase(Vec3 point);
+  /// Takes the free way that leads most nearly toward `point`. Boxed in, it flies straight on.
+  void SequenceSelectDir(Vec3 point);
 
   State _NewState = State::Track;
   Countdown _ColdTime;  // Until it can hurt again.
@@ -73,6 +74,8 @@ class TrackBullet final : public GridWalker {
 
  private:
   void Fly() override;
+  /// It points up or down while it changes floors.
+  Routine TrackBulletMove(Vec3 direction) override;
   /// False when there is no way on.
   bool Track();
 };

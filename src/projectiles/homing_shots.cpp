@@ -78,7 +78,7 @@ TT_DESCRIBE(CycloneBullet) {}
 
 void CycloneBullet::FireStart() {
   constexpr float kCheckPeriod = 0.5f;
-  _check.Start(kCheckPeriod, kCheckPeriod);
+  ActTime.Start(kCheckPeriod, kCheckPeriod);
   _HitTargets.clear();
   Dir = node().Forward();
   Aim();
@@ -88,7 +88,7 @@ void CycloneBullet::Fly() {
   constexpr float kReach = 1;
   constexpr float kDriftSpeed = 3;
   const Vec3 position = node().Position();
-  if (_check.Due() && Blast(position, kReach)) PlayHitSound();
+  if (ActTime.Due() && Blast(position, kReach)) PlayHitSound();
   Aim();
   node().SetPosition(MoveTowards(position, position + Dir, kDriftSpeed * DeltaTime()));
 }

@@ -78,7 +78,7 @@ class CycloneBullet final : public Bullet {
   void Strike(Node& body) override;
   void Aim();
 
-  CheckTimer _check;
+  CheckTimer ActTime;
   Vec3 Dir{0};  // To where it last saw its target.
   std::vector<NodeRef> _HitTargets;
 };

@@ -1,6 +1,5 @@
 #include "projectiles/lobbed_shots.h"
 
-#include "core/layer_mask_manager.h"
 #include "engine/describe.h"
 #include "engine/world.h"
 #include "units/bearing.h"
@@ -19,9 +18,9 @@ TT_DESCRIBE(ArcingShot) {}
 void ArcingShot::FireStart() {
   constexpr float kExtraSpeed = 3;
   const float distance = Distance(_StartPos, _shot.targetPos);
-  bulletSpeed = distance + kExtraSpeed;
+  _shot.speed = distance + kExtraSpeed;
   moveDirection = Normalized(_shot.targetPos - _StartPos);
-  _flightTime = distance / bulletSpeed;
+  _flightTime = distance / Speed();
   time = 0;
   Pitch();
 }
@@ -29,13 +28,13 @@ void ArcingShot::FireStart() {
 void ArcingShot::AdvanceOnArc() {
   time += DeltaTime();
   const float rise = kArcGravity * (_flightTime / 2 - time);
-  Advance((moveDirection * bulletSpeed + kUp * rise) * DeltaTime());
+  Advance((moveDirection * Speed() + kUp * rise) * DeltaTime());
   Pitch();
 }
 
 // Nose up at the launch, level at the top, and as far down at the target.
 void ArcingShot::Pitch() {
-  const float launchAngle = Degrees(std::atan2(kArcGravity * _flightTime / 2, bulletSpeed));
+  const float launchAngle = Degrees(std::atan2(kArcGravity * _flightTime / 2, Speed()));
   node().SetEuler({launchAngle * (Fraction(2 * time, _flightTime) - 1), YawOf(moveDirection), 0});
 }
 
@@ -54,7 +53,7 @@ TT_DESCRIBE(EXPFlower) {}
 void EXPFlower::FireStart() {
   Base::FireStart();
   _landed = false;
-  _check.Start(0.1f, 0.5f);
+  _CheckTime.Start(0.1f, 0.5f);
 }
 
 void EXPFlower::Fly() {
@@ -62,7 +61,7 @@ void EXPFlower::Fly() {
   if (!_landed) {
     _landed = Land();
     if (!_landed) AdvanceOnArc();
-  } else if (_check.Due() && !TargetsWithin(node().Position(), kTriggerRadius).empty()) {
+  } else if (_CheckTime.Due() && !TargetsWithin(node().Position(), kTriggerRadius).empty()) {
     ExpCheck();
   }
 }
@@ -72,7 +71,7 @@ bool EXPFlower::Land() {
   constexpr float kRestingGap = 0.3f;
   constexpr float kLyingTime = 8;
   const Vec3 stretch = node().Position() - LastPos;
-  const auto ground = CastRay(LastPos, stretch, Length(stretch) + kLookAhead, LayerMaskManager::_Env_2 | Layer::BGEnv);
+  const auto ground = CastRay(LastPos, stretch, Length(stretch) + kLookAhead, kScenery);
   if (!ground) return false;
   node().SetPosition(ground->point - Normalized(stretch) * kRestingGap);
   node().Face(Level(stretch));
@@ -92,7 +91,7 @@ TT_DESCRIBE(Stive) {}
 
 void Stive::FireStart() {
   _NewStart = State::Move;
-  _check.Start(0.4f, 0.4f);
+  _CheckTime.Start(0.4f, 0.4f);
 }
 
 void Stive::Fly() {
@@ -100,13 +99,13 @@ void Stive::Fly() {
   constexpr float kHoverHeight = 0.9f;
   constexpr float kSinkSpeed = 1.5f;
   const Vec3 position = node().Position();
-  if (_check.Due() && Blast(position, kReach)) {
+  if (_CheckTime.Due() && Blast(position, kReach)) {
     PlaySound();
     return Return();
   }
   if (_NewStart == State::Move) {
     if (Length(Level(_shot.targetPos - position)) < kReach) _NewStart = State::Fall;
-    Advance(Normalized(Level(_shot.targetPos - _StartPos)) * (bulletSpeed * DeltaTime()));
+    Advance(Normalized(Level(_shot.targetPos - _StartPos)) * (Speed() * DeltaTime()));
   } else if (_NewStart == State::Fall) {
     if (CastRay(position, kDown, kHoverHeight, {Layer::Env, Layer::Plane, Layer::BGEnv})) {
       _NewStart = State::UnMove;

@@ -45,7 +45,7 @@ class EXPFlower final : public ArcingShot {
   void ExpCheck();
 
   bool _landed = false;
-  CheckTimer _check;
+  CheckTimer _CheckTime;
 };
 
 /// A thorny seed that glides to its target point, sinks to the floor and waits there. It stings all the way.
@@ -64,7 +64,7 @@ class Stive final : public Bullet {
   void Strike(Node& body) override;
 
   State _NewStart = State::Move;
-  CheckTimer _check;
+  CheckTimer _CheckTime;
 };
 
 /// A stone dropped from above, which bursts on the first thing below.

@@ -7,11 +7,11 @@ namespace tt {
 
 TT_DESCRIBE(Landmine) {}
 
-void Landmine::FireStart() { _check.Start(0.1f, 0.3f); }
+void Landmine::FireStart() { _ChackTime.Start(0.1f, 0.3f); }
 
 void Landmine::Fly() {
-  if (!_check.Due()) return;
-  const auto above = CastRay(node().Position(), kUp, 1, {Layer::EnemyBody, Layer::FriendlyBody});
+  if (!_ChackTime.Due()) return;
+  const auto above = CastRay(node().Position(), kUp, 1, kUnits);
   if (above && IsTarget(*above->node)) Trigger(*above->node);
 }
 
@@ -35,13 +35,13 @@ void Landmine2::OnUnspawn() {
 
 void Landmine2::Exp() {
   constexpr float kBlastRadius = 1;
-  Blast(_StartPos + kUp, kBlastRadius);
+  Blast(_StartPos + kUp, kBlastRadius, kUnits);
   Burst(_StartPos + kUp);
 }
 
 TT_DESCRIBE(DelayExp) {}
 
-void DelayExp::Expire() {
+void DelayExp::Exp() {
   constexpr float kBlastRadius = 0.7f;
   Blast(_StartPos, kBlastRadius);
   Burst(_StartPos);

@@ -19,7 +19,7 @@ class Landmine : public Bullet {
   void Fly() override;
   void Strike(Node& body) override { SlowAndHurt(body, kHeavySlow); }
 
-  CheckTimer _check;
+  CheckTimer _ChackTime;
 };
 
 /// The robot's mine, which takes its cell's seat while it lies there, and bursts when it is trodden on or grows old.
@@ -46,7 +46,8 @@ class DelayExp final : public Bullet {
   DelayExp() : Bullet(0.1f, 10) {}
 
  private:
-  void Expire() override;
+  void Expire() override { Exp(); }
+  void Exp();
 };
 
 }  // namespace tt

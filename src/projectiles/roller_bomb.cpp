@@ -5,11 +5,6 @@
 #include "engine/describe.h"
 
 namespace tt {
-namespace {
-
-constexpr LayerSet kUnits{Layer::EnemyBody, Layer::FriendlyBody};
-
-}  // namespace
 
 TT_DESCRIBE(RollerBombMove) {}
 
@@ -31,7 +26,7 @@ RollerBomb::RollerBomb() : Bullet(std::numeric_limits<float>::max(), 4) {}
 void RollerBomb::FireStart() {
   _shot.targetTag = MyConst::TagEnemy;
   _exploding = false;
-  _move->Begin(bulletSpeed);
+  _move->Begin(Speed());
 }
 
 void RollerBomb::Fly() {

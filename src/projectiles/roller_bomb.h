@@ -16,6 +16,10 @@ class RollerBombMove final : public LandMove {
   void Begin(float speed);
   /// Starts the next step, if the last is over. False when it is boxed in.
   bool RollOn();
+
+  // It keeps its launcher's speed, whatever lands on it.
+  void ReduceMoveSpeed(int /*grade*/) override {}
+  void Strengthen(int /*seconds*/) override {}
 };
 
 /// A bomb that rolls about the board until it touches a unit, is hurt or is boxed in. It sets off others of its kind.

@@ -60,7 +60,6 @@ void IceShell::Strike(Node& body) {
 TT_DESCRIBE(LaserBullet) {}
 
 void LaserBullet::Impact(const Hit& hit) {
-  constexpr LayerSet kUnits{Layer::EnemyBody, Layer::FriendlyBody};
   if (!kUnits.Has(hit.node->GetLayer())) return Base::Impact(hit);
   if (!IsTarget(*hit.node) || std::ranges::count(_TargetBody, NodeRef(hit.node)) > 0) return;
   _TargetBody.emplace_back(hit.node);
@@ -140,7 +139,7 @@ TT_DESCRIBE(DirectLaser) { TT_REQUIRED(gopar); }
 void DirectLaser::FireStart() {
   constexpr float kLongest = 50;
   const Vec3 direction = node().Forward();
-  const auto end = CastRay(_StartPos, direction, kLongest, LayerMaskManager::_Env_2 | Layer::BGEnv);
+  const auto end = CastRay(_StartPos, direction, kLongest, kScenery);
   if (end) ShowSpark(end->point);
   const float length = end ? end->distance : kLongest;
   gopar->SetLength(length);

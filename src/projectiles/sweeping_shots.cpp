@@ -17,10 +17,10 @@ void Bounce(Node& shot, Vec3 normal) { shot.Face(glm::reflect(shot.Forward(), no
 
 TT_DESCRIBE(IceWind) {}
 
-void IceWind::FireStart() { _check.Start(0.1f, 0.5f); }
+void IceWind::FireStart() { _CheckTime.Start(0.1f, 0.5f); }
 
 void IceWind::Fly() {
-  if ((_check.Due() && Blast(node().Position(), kSweepRadius)) || Crossed(kWalls)) return Return();
+  if ((_CheckTime.Due() && Blast(node().Position(), kSweepRadius)) || Crossed(kWalls)) return Return();
   AdvanceForward();
 }
 
@@ -33,12 +33,12 @@ void IceWind::Strike(Node& body) {
 
 TT_DESCRIBE(ReboundBullet) { TT_FIELD(_expRadius); }
 
-void ReboundBullet::FireStart() { _check.Start(0.2f, 0.2f); }
+void ReboundBullet::FireStart() { _CheckTime.Start(0.2f, 0.2f); }
 
 void ReboundBullet::Fly() {
   AdvanceForward();
   if (const auto hit = Crossed(kWalls | Layer::CardObj)) Bounce(node(), Normalized(Level(hit->normal)));
-  if (_check.Due() && Blast(node().Position(), _expRadius)) Burst(node().Position());
+  if (_CheckTime.Due() && Blast(node().Position(), _expRadius)) Burst(node().Position());
 }
 
 void ReboundBullet::Expire() {
@@ -49,7 +49,7 @@ void ReboundBullet::Expire() {
 TT_DESCRIBE(Wrench) {}
 
 void Wrench::FireStart() {
-  _check.Start(0.15f, 0.15f);
+  _CheckTime.Start(0.15f, 0.15f);
   _First = false;
 }
 
@@ -63,7 +63,7 @@ void Wrench::Fly() {
     }
     Bounce(node(), hit->normal);
   }
-  if (_check.Due() && Blast(node().Position(), kSweepRadius)) PlaySound();
+  if (_CheckTime.Due() && Blast(node().Position(), kSweepRadius)) PlaySound();
 }
 
 void Wrench::Strike(Node& body) {

@@ -14,7 +14,7 @@ class IceWind final : public Bullet {
   void Fly() override;
   void Strike(Node& body) override;
 
-  CheckTimer _check;
+  CheckTimer _CheckTime;
 };
 
 /// A ball that bounces off walls and cards until an enemy is near, or its time is up, and then bursts.
@@ -30,7 +30,7 @@ class ReboundBullet final : public Bullet {
   void Expire() override;
 
   float _expRadius = 1;
-  CheckTimer _check;
+  CheckTimer _CheckTime;
 };
 
 /// The mechanic's thrown wrench, which bounces about and hurts enemies as often as it passes them.
@@ -45,7 +45,7 @@ class Wrench final : public Bullet {
   void Fly() override;
   void Strike(Node& body) override;
 
-  CheckTimer _check;
+  CheckTimer _CheckTime;
   bool _First = false;  // It has met scenery.
 };
 

@@ -29,14 +29,14 @@ TT_DESCRIBE(ArchaeologistAI) {}
 
 void ArchaeologistAI::OnCreate() {
   Base::OnCreate();
-  _kit = node().Get<ArcAttack>();
-  MyConst::PathOvertime.Subscribe(this, [this] { _CanPath = false; });
+  _attack = node().Get<ArcAttack>();
+  MyConst::PathOvertime.Subscribe(this, &Self::CanPathOvertime);
 }
 
 void ArchaeologistAI::Activate(const CardValues& card) {
   BeginMoving(_kind.speed);
   _ArcId = card.Id();
-  _slot = EnvController::_Instance->_LocatePosId;
+  _ArcNumber = EnvController::_Instance->_LocatePosId + 1;
   Reserve(node().Position());
   if (_arcPlaceArea == nullptr) {
     _arcPlaceArea = ObjectPool::Spawn(_kind.range, MyConst::PoolArchaeologistPath)->Get<ArcPlaneArea>();
@@ -59,7 +59,7 @@ void ArchaeologistAI::OnUnspawn() {
 
 void ArchaeologistAI::SetRun(bool run) {
   Base::SetRun(run);
-  _kit->SetWalking(run);
+  _attack->SetWalking(run);
 }
 
 void ArchaeologistAI::SetPathfindingPos(Vec3 target) {
@@ -78,7 +78,7 @@ void ArchaeologistAI::OnPathComplete(const Route& route, Vec3 start, Vec3 target
     _CanPath = false;
     return input.ArcPathFinish(std::nullopt);
   }
-  _path = route;
+  path = route;
   if (route.size() == 1) {
     _CanPath = false;
     return input.ArcPathFinish(ArcPathData{this, ArcPathData::kAlreadyThere, 0});
@@ -103,20 +103,20 @@ void ArchaeologistAI::ShowUnreachable(const char* reason) const {
 void ArchaeologistAI::PathFinishRanking(int /*ranking*/, bool isSuccess) {
   _CanPath = false;
   if (!isSuccess || _IsInjured || !_canMove) return;
-  while (_path.size() > 1 && HeldByAnother(_path.back())) _path.pop_back();
-  if (_path.size() <= 1) return Reserve(Footing());
-  Reserve(_path.back());
-  _currentWaypoint = 1;
+  while (path.size() > 1 && HeldByAnother(path.back())) path.pop_back();
+  if (path.size() <= 1) return Reserve(Footing());
+  Reserve(path.back());
+  currentWaypoint = 1;
   _state = NewState::Pathfinding;
   SetRun(true);
   _arcPlaceArea->GridsDisappear();
 }
 
-void ArchaeologistAI::Reserve(Vec3 cell) const { EnvController::_Instance->_arcLocatePos.at(_slot) = cell; }
+void ArchaeologistAI::Reserve(Vec3 cell) const { EnvController::_Instance->_arcLocatePos.at(_ArcNumber - 1) = cell; }
 
 bool ArchaeologistAI::HeldByAnother(Vec3 cell) const {
   for (int slot = 0; slot < Battlefield::kSquadSize; ++slot) {
-    if (slot != _slot && SamePoint(EnvController::_Instance->_arcLocatePos[slot], cell)) return true;
+    if (slot + 1 != _ArcNumber && SamePoint(EnvController::_Instance->_arcLocatePos[slot], cell)) return true;
   }
   return false;
 }
@@ -140,9 +140,9 @@ void ArchaeologistAI::TakePickup() const {
 }
 
 void ArchaeologistAI::Walk() {
-  if (_currentWaypoint >= _path.size()) return Halt();
-  _nextPoint = _path[_currentWaypoint++];
-  Rotating(_nextPoint - node().Position());
+  if (currentWaypoint >= path.size()) return Halt();
+  NextPoint = path[currentWaypoint++];
+  Rotating(NextPoint - node().Position());
   const Road road = DirectionCheck(node().Forward());
   if (road != Road::Blocked) return MoveChack(road);
   Halt();
@@ -185,7 +185,7 @@ void ArchaeologistAI::Stupor() {
   MyConst::ArcStupor.Raise(_ArcId, &node());
   SetRun(false);
   _MoveAinm->SetBool(kInjured, true);
-  _kit->Stupor();
+  _attack->Stupor();
   node().Get<Vision>()->Stupor();
 }
 

@@ -51,7 +51,7 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
   static constexpr float kQuarterTurnAngle = 45;
   static constexpr float kHalfTurnAngle = 135;
 
-  ArcAttack* _kit = nullptr;
+  ArcAttack* _attack = nullptr;
 
  private:
   static inline const Pooled kDazed{"Dazed"};
@@ -59,13 +59,14 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
   enum class NewState { UnMove, Pathfinding };
 
   void OnPathComplete(const Route& route, Vec3 start, Vec3 target);
+  void CanPathOvertime() { _CanPath = false; }
   /// Answers that it cannot go, and shows it.
   void Refuse(const char* reason);
   void ShowUnreachable(const char* reason) const;
   void Reserve(Vec3 cell) const;
   [[nodiscard]] bool HeldByAnother(Vec3 cell) const;
   /// The cell that it stands on or is stepping into.
-  [[nodiscard]] Vec3 Footing() const { return _moveing ? _nextPoint : node().Position(); }
+  [[nodiscard]] Vec3 Footing() const { return _moveing ? NextPoint : node().Position(); }
   void TakePickup() const;
   void Walk();
   void Halt();
@@ -73,8 +74,8 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
 
   Kind _kind;
   int _ArcId = 0;
-  /// Its place among the level's reserved cells.
-  int _slot = 0;
+  /// Its place among the level's reserved cells, from 1.
+  int _ArcNumber = 1;
   ArcPlaneArea* _arcPlaceArea = nullptr;
 
   NewState _state = NewState::UnMove;
@@ -82,9 +83,9 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
   bool _CanPath = false;
   bool _IsInjured = false;
   AttachedEffect _dazed{kDazed};
-  Route _path;
-  std::size_t _currentWaypoint = 0;
-  Vec3 _nextPoint{0};
+  Route path;
+  std::size_t currentWaypoint = 0;
+  Vec3 NextPoint{0};
 
   NodeRef _targetObject;
   Countdown _FacingTargetTime;

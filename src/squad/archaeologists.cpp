@@ -123,6 +123,6 @@ void Arc5_AI::StopRepair() {
   _MoveAinm->SetBool(kRepairAhead, false);
 }
 
-Arc_5Attack& Arc5_AI::WrenchKit() const { return *As<Arc_5Attack>(_kit); }
+Arc_5Attack& Arc5_AI::WrenchKit() const { return *As<Arc_5Attack>(_attack); }
 
 }  // namespace tt

@@ -45,10 +45,11 @@ void MoveObject::OnUnspawn() {
 void MoveObject::ReduceMoveSpeed(int grade) {
   if (_isStrengt || !node().Active()) return;
   grade = std::min(grade, _IsBoss ? kBossSlowGrade : kFullSlowGrade);
+  const float slowed = static_cast<float>(kFullSlowGrade - grade) / kFullSlowGrade * _originallymoveSpeed;
   // A weaker slow leaves the speed of a stronger one, but cuts it to its own time.
+  const float speed = grade > _DGrade ? slowed : _moveSpeed;
   SetSlowGrade(std::max(_DGrade, grade));
-  ChangeSpeedFor(static_cast<float>(grade) * kSlowSecondsPerGrade,
-                 static_cast<float>(kFullSlowGrade - _DGrade) / kFullSlowGrade * _originallymoveSpeed);
+  ChangeSpeedFor(static_cast<float>(grade) * kSlowSecondsPerGrade, speed);
 }
 
 void MoveObject::Strengthen(int seconds) {
@@ -77,13 +78,13 @@ Routine MoveObject::RecoverSpeed() {
 }
 
 void MoveObject::PauseMove(float seconds) {
-  _pauseTime.Start(seconds);
+  PauseMoveTime.Start(seconds);
   if (!_pause.Running()) _pause = StartRoutine(Pause());
 }
 
 Routine MoveObject::Pause() {
   _moveing = true;
-  co_await _pauseTime.Elapse();
+  co_await PauseMoveTime.Elapse();
   _moveing = false;
 }
 

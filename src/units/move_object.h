@@ -45,9 +45,9 @@ class MoveObject : public UnitBehaviour {
   void PauseMove(float seconds = kWaitTime);
 
   /// Takes `grade` tenths off its speed for half as many seconds. A boss takes 3 at most, and a boosted unit none.
-  void ReduceMoveSpeed(int grade);
+  virtual void ReduceMoveSpeed(int grade);
   /// Adds 1 to its speed, and ends a slow.
-  void Strengthen(int seconds);
+  virtual void Strengthen(int seconds);
   /// These two leave a slow or a boost counting down.
   void ChangeMoveSpeed(float speed) { _moveSpeed = speed; }
   void MoveSpeedReturn() { _moveSpeed = _originallymoveSpeed; }
@@ -127,7 +127,7 @@ class MoveObject : public UnitBehaviour {
   Countdown _speedTime;  // Of the slow or the boost; the two never hold together.
   RoutineHandle _recovery;
   AttachedEffect _slowMark;
-  Countdown _pauseTime;
+  Countdown PauseMoveTime;
   RoutineHandle _pause;
   std::optional<std::uint64_t> _movedInStep;
 };

@@ -6,6 +6,7 @@
 
 namespace tt {
 
+TT_DESCRIBE(ScarecrowLegs) {}
 TT_DESCRIBE(Scarecrow) {}
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "projectiles/roller_bomb.h"
 #include "squad/arc_attack.h"
 #include "support/battle_test.h"
+#include "units/hp.h"
+#include "units/land_move.h"
 
 namespace tt {
 
@@ -47,6 +48,14 @@ enum CardId {
   kRocketWalker = 127,
 };
 
+/// Legs that have a speed to be slowed, and never use it.
+class ScarecrowLegs final : public LandMove {
+  TT_BEHAVIOUR(ScarecrowLegs, LandMove);
+
+ public:
+  using LandMove::BeginMoving;
+};
+
 /// An enemy that stands still, never dies, and keeps count of what is done to it.
 class Scarecrow final : public HP {
   TT_BEHAVIOUR(Scarecrow, HP);
@@ -73,12 +82,12 @@ class CardTest : public BattleTest {
         Body: {_shape: capsule, _center: [0, 0.95, 0], _size: [1.1, 1.7, 1.1]}
         Scarecrow:
         Animator:
-        RollerBombMove:
+        ScarecrowLegs:
         Weapon_13:
     )");
     Env().Enlist(node, MyConst::TagEnemy);
     node.SetPosition(cell);
-    node.Get<RollerBombMove>()->Begin(1);
+    node.Get<ScarecrowLegs>()->BeginMoving(1);
     return *node.Get<Scarecrow>();
   }
   /// An archaeologist who holds fire.

@@ -1,7 +1,9 @@
 #include "engine/describe.h"
 #include "projectiles/bullet.h"
 #include "support/battle_test.h"
+#include "units/attack.h"
 #include "units/hp.h"
+#include "units/land_move.h"
 
 namespace tt {
 
@@ -107,6 +109,95 @@ TEST_F(Projectiles, AShotShowsWhoseItIsInEachOfItsLives) {
   }
 }
 
+TEST_F(Projectiles, EachKindSlowsAndChillsByItsOwnMeasure) {
+  constexpr int kLegionary = 101;
+  constexpr int kSpecial = 4;
+  const Vec3 muzzle = Lower(-6, 0) + kUp;
+  const struct {
+    const char* kind;
+    Vec3 from;
+    int slowGrade, freezeDegree;
+  } cases[] = {
+      {"Slug", muzzle, 0, 0},
+      {"Venom", muzzle, 2, 0},
+      {"WeightedNet", muzzle, 3, 0},
+      {"GlueGob", muzzle, kSpecial, 0},
+      {"DriftSeed", muzzle, 3, 0},
+      {"Caltrops", Lower(0, 0), 3, 0},
+      {"FrostShard", muzzle, 0, kSpecial},
+      {"FrostShell", muzzle, 0, kSpecial},
+      {"FrostBlast", Lower(-2, 0), 0, kSpecial},
+      {"IceBlade", muzzle, 0, 1},
+      {"IceGust", muzzle, 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    StartBattle();
+    Node& victim = SpawnEnemy(kLegionary, Lower(0, 0));
+    auto& legs = *victim.Get<MoveObject>();
+    auto& attack = *victim.Get<Attack>();
+    legs.SetEnabled(false);
+    ASSERT_TRUE(Spent(Fire(c.kind, c.from, {.speed = 10, .targetPos = Lower(0, 0), .specialValue = kSpecial})));
+    EXPECT_NEAR(10 * (1 - legs.MoveSpeed() / legs.BaseSpeed()), c.slowGrade, 0.01);
+    int degreesLeft = 0;
+    for (; !attack.IsFrozen(); ++degreesLeft) attack.Frozen(1);
+    EXPECT_EQ(5 - degreesLeft, c.freezeDegree);
+  }
+}
+
+TEST_F(Projectiles, AShotWithNoSpeedOfItsOwnFliesAtItsTemplates) {
+  StartBattle();
+  const auto flown = [](std::optional<float> speed) {
+    const NodeRef flight = Fire("Slug", kZero, {.speed = speed});
+    RunFor(0.2f);
+    const float distance = flight->Position().x;
+    ObjectPool::Unspawn(flight.Get());
+    return distance;
+  };
+  const float fresh = flown({});
+  EXPECT_LT(flown(1), fresh);
+  EXPECT_FLOAT_EQ(flown({}), fresh);
+}
+
+TEST_F(Projectiles, ABallAndAWrenchComeBackOffAWall) {
+  for (const char* kind : {"BouncingBall", "ThrownWrench"}) {
+    StartBattle("#");
+    const Dummy& behindTheThrower = Stand(Lower(-8, 0));
+    EXPECT_TRUE(Spent(Fire(kind, Lower(-5, 0) + kUp, {.speed = 8})));
+    EXPECT_GT(behindTheThrower.hits, 0) << kind;
+  }
+}
+
+TEST_F(Projectiles, AGroundWaveDoesNotCrossAGap) {
+  StartBattle("# # # . #");
+  const Dummy& onTheWall = Stand(Upper(0, 0));
+  const Dummy& beyondTheGap = Stand(Upper(4, 0));
+  EXPECT_TRUE(Spent(Fire("GroundWave", Upper(-2, 0))));
+  EXPECT_EQ(std::tuple(onTheWall.hits, beyondTheGap.hits), std::tuple(1, 0));
+}
+
+TEST_F(Projectiles, AMineHoldsItsSeatAndBurstsOnUnitsWhenItGrowsOld) {
+  StartBattle();
+  const Dummy& unit = Stand(Lower(1.4f, 0), MyConst::TagFriendlyForces);
+  Dummy& card = Stand(Lower(-1.4f, 0), MyConst::TagFriendlyForces);
+  card.node().SetLayer(Layer::CardObj);
+  const NodeRef mine = Fire("RobotMine", Lower(0, 0), {.targetTag = MyConst::TagFriendlyForces});
+  EXPECT_FALSE(Spent(mine, 14.9f));
+  EXPECT_TRUE(Controller().CheckCardSeatPos(Lower(0, 0)));
+  EXPECT_TRUE(Spent(mine, 0.2f));
+  EXPECT_EQ(std::tuple(unit.hits, card.hits), std::tuple(1, 0));
+}
+
+TEST_F(Projectiles, ASeekingBladeNosesUpToItsTargetsFloorAndLevelsOut) {
+  StartBattle("#");
+  Dummy& target = Stand(Upper(0, 0));
+  const NodeRef blade = Fire("SeekingBlade", Lower(-6, 0) + kUp, {.speed = 6, .target = &target.node()});
+  RunFor(0.15f);
+  EXPECT_GT(blade->Forward().y, 0.99f);
+  EXPECT_TRUE(Spent(blade));
+  EXPECT_EQ(target.hits, 1);
+}
+
 TEST_F(Projectiles, AWallStopsAShotUnlessItWasFiredFromAgainstIt) {
   StartBattle("#");
   const Dummy& behind = Stand(Lower(4, 0));
@@ -167,6 +258,17 @@ TEST_F(Projectiles, ABoomerangClimbsToItsTargetAndComesBack) {
   EXPECT_TRUE(Spent(flight, 5));
   EXPECT_EQ(target.hits, 1);
   EXPECT_LT(Distance(boomerang.Position(), thrower.node().Position()), 3);
+}
+
+TEST_F(Projectiles, ARollingBombRidesOverAWallAtItsOwnSpeed) {
+  StartBattle(". > # w .");
+  const Dummy& beyond = Stand(Lower(8, 0));
+  const NodeRef bomb = Fire("RollingBomb", Lower(-6, 0), {.speed = 4});
+  bomb->Get<MoveObject>()->Strengthen(10);
+  RunFor(0.5f);
+  EXPECT_NEAR(bomb->Position().x, -4, 0.2);
+  EXPECT_TRUE(Spent(bomb, 4));
+  EXPECT_EQ(beyond.hits, 1);
 }
 
 TEST_F(Projectiles, ARollingBombTurnsAtAWallAndOneBlastSetsOffTheNext) {

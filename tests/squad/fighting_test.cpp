@@ -83,6 +83,16 @@ TEST_F(FightingTest, ThePistolsShareTwoTargetsAndTheFlamePassesThrough) {
   }
 }
 
+TEST_F(FightingTest, ThePistolsKeepAtTheSecondTargetWhenTheFirstFalls) {
+  StartBattle();
+  const auto& arms = *Fighter(kScout).Get<Animator>();
+  Node& nearest = Dummy(Lower(4, 2)).node();
+  Dummy(Lower(6, -2));
+  RunFor(2.1f);
+  nearest.SetActive(false);
+  EXPECT_FALSE(RunUntil([&] { return !arms.GetBool(Name("AimL")) && !arms.GetBool(Name("AimR")); }, 1));
+}
+
 TEST_F(FightingTest, TheBlastNeverHealsWhatIsBehindTheMuzzle) {
   StartBattle();
   const Node& muzzle = *Fighter(kForeman).Find("Muzzle");

@@ -1,4 +1,5 @@
 #include "engine/describe.h"
+#include "engine/physics.h"
 #include "engine/widgets/controls.h"
 #include "support/battle_test.h"
 #include "units/attack.h"
@@ -171,6 +172,47 @@ TEST_F(CombatTest, ACardHoldsItsCellUntilItFallsAndShowsItsBarWhileDamaged) {
   EXPECT_TRUE(closed()) << "the cover still stands there";
   Hurt(cover, 1000);
   EXPECT_FALSE(closed());
+}
+
+TEST_F(CombatTest, ATowerClosesTheSlabOverItWhileItOrACardUpThereStands) {
+  StartBattle("# o #");
+  const auto closed = [] { return TheWorld().paths().Search(Upper(-2, 0), Upper(2, 0), {}).back() != Upper(2, 0); };
+  const auto tower = [&]() -> Node& {
+    return Unit("BlockingCard", "CardObject: {_cardPlaceType: Overhead, _isObstruct: false}", Lower(0, 0));
+  };
+  Node& first = tower();
+  EXPECT_TRUE(closed());
+  Hurt(first, 1000);
+  EXPECT_FALSE(closed());
+
+  Node& second = tower();
+  Unit("BlockingCard", "", Upper(0, 0));
+  Hurt(second, 1000);
+  EXPECT_TRUE(closed());
+}
+
+TEST_F(CombatTest, OnlyThePlayersToadLooksForPickups) {
+  for (const Name side : {MyConst::TagFriendlyForces, MyConst::TagEnemy}) {
+    StartBattle();
+    Node& coin = Make("layer: Reward\nposition: [4, -1, 0]\nbehaviours: {Body: {_trigger: true}}");
+    Node& toad = Unit("Monster", Finder("GoldToadVision"), Lower(0, 0));
+    Env().Enlist(toad, side);
+    toad.Send(MyConst::ActionBegin, kMonster);
+    RunFor(1);
+    EXPECT_EQ(std::ranges::count(toad.Get<TestAttack>()->reports, &coin), side == MyConst::TagEnemy ? 0 : 1);
+  }
+}
+
+TEST_F(CombatTest, ACardThatIsPutBackHasItsBodyAndItsEffectsForItsNextUse) {
+  constexpr int kDynamite = 24;
+  StartLevel({}, {.weapons = {kDynamite}}, ".");
+  _player.Tap("Weapon1");
+  ASSERT_NE(Controller().HeldCard(), nullptr);
+  const Node& card = Controller().HeldCard()->node();
+  const auto switchedOn = [&] { return std::pair(card.Get<Body>()->Enabled(), card.Find("Fuse")->ActiveSelf()); };
+  EXPECT_EQ(switchedOn(), std::pair(false, false));
+  _player.Tap("Weapon1");
+  EXPECT_EQ(switchedOn(), std::pair(true, true));
 }
 
 TEST_F(CombatTest, EachFinderSeesByItsOwnRules) {

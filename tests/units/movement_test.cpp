@@ -14,6 +14,13 @@ class TestWalker final : public LandMove {
   using LandMove::BeginMoving;
   using LandMove::Chase;
   using LandMove::RotatingCheckAndMove;
+
+  /// Like a monster's probe, it tells a card from any other obstacle.
+  [[nodiscard]] Road LowerRoad(Vec3 direction) const override {
+    const auto obstacle = ObstacleAhead(direction);
+    return obstacle && RoadOf(*obstacle->node) == Road::FriendlyForces ? Road::FriendlyForces
+                                                                       : Base::LowerRoad(direction);
+  }
 };
 TT_DESCRIBE(TestWalker) {}
 
@@ -129,6 +136,19 @@ TEST_F(MovementTest, ChaseTakesARampOnlyForTheOtherFloor) {
     EXPECT_TRUE(walker.Moving());
     ASSERT_TRUE(Finishes(walker));
     EXPECT_EQ(walker.node().Position(), c.to);
+  }
+}
+
+TEST_F(MovementTest, ChaseWaitsAtACardHalfOfTheTimeAndAlwaysRatherThanGoBack) {
+  for (const auto& [map, waitsOfAHundred] : {std::pair(".", 50), std::pair("#\n.\n#", 100)}) {
+    StartBattle(map);
+    Make("extends: bases/BlockingCard\nposition: [2, -1, 0]");
+    int waits = 0;
+    for (int i = 0; i < 100; ++i) {
+      TestWalker& walker = Walker(Lower(0, 0), kRight);
+      if (!walker.Chase(Lower(10, 0)) && walker.node().Forward() == kRight) ++waits;
+    }
+    EXPECT_NEAR(waits, waitsOfAHundred, waitsOfAHundred < 100 ? 20 : 0) << map;
   }
 }
 
