@@ -30,7 +30,6 @@ void UIFightCardGrid::UpdateCardData(int cardId) {
 void UIFightCardGrid::Animate() {
   _occlusionImage->SetFill(Cover());
   _useocclusion->SetEnabled(_cardId != 0 && !Ready());
-  _cardImage->SetGrey(!Ready());
 }
 
 void UIFightCardGrid::PointerDown(const PointerEvent& event) {

@@ -33,6 +33,7 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
   void SetPresentLevel(int level) { _choice.level = level; }
   void SetMedalLevel(bool isMedalLevel, int mapId, int medalId);
   [[nodiscard]] int PresentLevel() const { return _choice.level; }
+  [[nodiscard]] bool IsFirstLevel() const { return _choice.level == 1 && !_choice.isMedal; }
   /// Sets the chosen level up. Call `GameController::FightStart` right after it.
   void FightGame();
   /// Brings the next of the squad into the level. Null when there is no such template.

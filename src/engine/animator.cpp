@@ -35,7 +35,7 @@ void Animator::Reset() {
   _playing.clear();
   _booleansOn.clear();
   _clock = 0;
-  _speed = 1;
+  _speed = _pace = 1;
   _wishes = {};
   _goals = {};
   for (std::size_t layer = 0; layer < _model->layers.size(); ++layer) {
@@ -78,6 +78,11 @@ void Animator::SetBool(Name parameter, bool on) {
 
 bool Animator::GetBool(Name parameter) const { return std::ranges::count(_booleansOn, parameter) > 0; }
 
+void Animator::SetPace(Name parameter, float pace) {
+  _pacedLayer = FindLayer(parameter);
+  _pace = pace;
+}
+
 void Animator::LookAt(Vec3 point, float body, float head) {
   _wishes[kLook] = point;
   _wishedShares = {body, head};
@@ -106,7 +111,7 @@ void Animator::Animate() {
 bool Animator::Advance(Playing& playing, float seconds, std::vector<const ClipEvent*>& due) const {
   const RigLayer& layer = _model->layers[playing.layer];
   const Clip& clip = layer.clip;
-  playing.time += seconds * layer.speed;
+  playing.time += seconds * layer.speed * (playing.layer == _pacedLayer ? _pace : 1);
   while (playing.eventsSent < layer.events.size() && layer.events[playing.eventsSent].time <= playing.time) {
     due.push_back(&layer.events[playing.eventsSent++]);
   }

@@ -31,6 +31,8 @@ class Animator final : public Behaviour, private Poser {
   [[nodiscard]] bool GetBool(Name parameter) const;
   /// Multiplies the pace of every clip; 0 holds the pose, and the events with it.
   void SetSpeed(float speed) { _speed = std::max(speed, 0.f); }
+  /// Multiplies the pace of one parameter's clip, until another is named.
+  void SetPace(Name parameter, float pace);
 
   // Goals are world points. Set them in every update for as long as they should hold; the bones follow at the end of
   // that step, and ease back when the calls stop.
@@ -75,6 +77,8 @@ class Animator final : public Behaviour, private Poser {
   std::vector<Name> _booleansOn;
   double _clock = 0;
   float _speed = 1;
+  int _pacedLayer = -1;
+  float _pace = 1;
 
   // What this step's updates asked for, which must not show in the pose before the step's end.
   std::array<std::optional<Vec3>, kGoalCount> _wishes;

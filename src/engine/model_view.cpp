@@ -51,18 +51,30 @@ ModelView& ModelView::AddTo(Node& node, const Model& model) {
 void ModelView::Wear(const Model& model) {
   _model = &model;
   _bones.clear();
+  _statue.clear();
   for (const Model::Bone& bone : model.bones) {
     _bones.push_back(bone.parent < 0 ? &node() : &NodeFor(bone, *_bones[bone.parent]));
   }
   if (auto* animator = node().Get<Animator>()) animator->Bind(model, _bones);
 }
 
+void ModelView::CopyPose(const ModelView& other) {
+  _model = other._model;
+  _bones.clear();
+  other.BoneMatrices(_statue);
+  const Quat back = Inverse(other.node().Rotation());
+  const Mat4 toOrigin = Pose{back * -other.node().Position(), back}.Matrix();
+  for (Mat4& bone : _statue) bone = toOrigin * bone;
+}
+
 void ModelView::BoneMatrices(std::vector<Mat4>& matrices) const {
   const Vec3 origin = node().Position();
   matrices.clear();
+  for (const Mat4& bone : _statue) matrices.push_back(node().WorldPose().Matrix() * bone);
   for (const Node* bone : _bones) {
     Pose pose = bone->WorldPose();
-    pose.position = origin + (pose.position - origin) * _lookScale;
+    pose.position = origin + _lookTurn * (pose.position - origin) * _lookScale;
+    pose.rotation = _lookTurn * pose.rotation;
     pose.scale *= _lookScale;
     matrices.push_back(bone->Active() ? pose.Matrix() : Mat4{0});
   }

@@ -19,6 +19,8 @@ class ModelView final : public View {
 
   /// Finds the bones' nodes, makes those that are missing, and hands them to the node's animator.
   void Wear(const Model& model);
+  /// Shows a statue of what `other` shows at this moment, as if it stood on this node's origin. It has no bones.
+  void CopyPose(const ModelView& other);
   /// Null until one is worn.
   [[nodiscard]] const Model* GetModel() const { return _model; }
   /// Fills `matrices` with each bone's place in the world as it is to be drawn; all zero for a hidden one.
@@ -26,10 +28,13 @@ class ModelView final : public View {
 
   /// Draws it larger about its origin, and leaves its nodes and bodies as they are: a boss.
   float _lookScale = 1;
+  /// Likewise draws it turned about its origin, in the world's axes.
+  Quat _lookTurn = kUnturned;
 
  private:
   const Model* _model = nullptr;
   std::vector<Node*> _bones;
+  std::vector<Mat4> _statue;  // In the node's space.
 };
 
 }  // namespace tt

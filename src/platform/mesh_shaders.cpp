@@ -108,7 +108,7 @@ void main() {
   Place();
   float edge = 1.0 - abs(dot(facing, normalize(eye - place)));
   float light = 0.5 + 0.35 * max(dot(facing, toSun), 0.0) + 0.45 * dot(color.rgb, vec3(0.33));
-  shaded = vec4(tint.rgb * light + edge * edge * 0.45, 1.0) * min(tint.a + edge * 0.25, 1.0);
+  shaded = vec4(tint.rgb * light + edge * edge * 0.8, 1.0) * min(tint.a + edge * 0.25, 1.0);
 }
 )";
 
@@ -117,8 +117,12 @@ void main() {
 MeshShader::MeshShader(const std::string& vertex, const std::string& fragment)
     : rigid(kVertexInputs + vertex, fragment), boned(kBoned + kVertexInputs + vertex, kBoned + fragment) {}
 
-MeshShader MakeLitShader() { return {kLitVertex, std::string(DrawsInSoftware() ? "#define THRIFTY\n" : "") + kLitFragment}; }
-MeshShader MakeGhostShader() { return {kGhostVertex, "in vec4 shaded; out vec4 pixel; void main() { pixel = shaded; }"}; }
+MeshShader MakeLitShader() {
+  return {kLitVertex, std::string(DrawsInSoftware() ? "#define THRIFTY\n" : "") + kLitFragment};
+}
+MeshShader MakeGhostShader() {
+  return {kGhostVertex, "in vec4 shaded; out vec4 pixel; void main() { pixel = shaded; }"};
+}
 MeshShader MakeDepthShader() { return {"void main() { Place(); }", "void main() {}"}; }
 
 }  // namespace tt

@@ -8,6 +8,7 @@
 #include "engine/paths.h"
 #include "engine/physics.h"
 #include "units/sides.h"
+#include "units/unit_look.h"
 
 namespace tt {
 namespace {
@@ -92,6 +93,7 @@ void CardObject::Disappear() {
   if (!node().ActiveSelf()) return;
   if (CardData::IsMonsterId(_cardId) && IsEnemy(node())) EnvController::_Instance->EnemyChange(-1);
   if (GameController::_Instance->MonsterCardObj() == &node()) GameController::_Instance->MonsterCardEnd();
+  if (const auto* look = node().Get<UnitLook>()) look->LeaveRemains();
   ObjectPool::Unspawn(node());
   FreeCells();
   EnvController::_Instance->ShowEffect(kRemovedPuff, node().Position());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/layer_mask_manager.h"
+#include "engine/animator.h"
 #include "engine/describe.h"
 #include "engine/paths.h"
 
@@ -64,8 +65,14 @@ void MoveObject::SetSlowGrade(int grade) {
   grade > 0 ? _slowMark.Attach(node()) : _slowMark.Detach();
 }
 
-void MoveObject::ChangeSpeedFor(float seconds, float speed) {
+void MoveObject::SetMoveSpeed(float speed) {
   _moveSpeed = speed;
+  auto* animator = _originallymoveSpeed > 0 ? node().GetInTree<Animator>() : nullptr;
+  if (animator != nullptr) animator->SetPace(MyConst::Run, speed / _originallymoveSpeed);
+}
+
+void MoveObject::ChangeSpeedFor(float seconds, float speed) {
+  SetMoveSpeed(speed);
   _speedTime.Start(seconds);
   if (!_recovery.Running()) _recovery = StartRoutine(RecoverSpeed());
 }

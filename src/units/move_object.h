@@ -50,7 +50,7 @@ class MoveObject : public UnitBehaviour {
   virtual void Strengthen(int seconds);
   /// These two leave a slow or a boost counting down.
   void ChangeMoveSpeed(float speed) { _moveSpeed = speed; }
-  void MoveSpeedReturn() { _moveSpeed = _originallymoveSpeed; }
+  void MoveSpeedReturn() { SetMoveSpeed(_originallymoveSpeed); }
 
   [[nodiscard]] float MoveSpeed() const { return _moveSpeed; }
   /// Neither slowed nor boosted.
@@ -118,6 +118,8 @@ class MoveObject : public UnitBehaviour {
   Routine Pause();
   /// Brings the speed back once `_speedTime` has run out.
   Routine RecoverSpeed();
+  /// The legs keep pace with it.
+  void SetMoveSpeed(float speed);
   void ChangeSpeedFor(float seconds, float speed);
 
   float _originallymoveSpeed = 0;

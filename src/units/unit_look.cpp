@@ -1,15 +1,18 @@
 #include "units/unit_look.h"
 
+#include "battle/env_controller.h"
 #include "engine/describe.h"
 #include "engine/model_view.h"
 #include "engine/widgets/controls.h"
 #include "engine/world.h"
 #include "units/sides.h"
+#include "units/unit_motion.h"
 
 namespace tt {
 namespace {
 
 constexpr Color kFlashTint{2.4f, 2.1f, 1.9f};
+constexpr float kSpringTime = 0.35f;
 constexpr float kFlashTime = 0.07f;
 /// The least time between two flashes, so that a unit under steady fire keeps its colours.
 constexpr float kFlashRest = 0.12f;
@@ -21,6 +24,7 @@ TT_DESCRIBE(UnitLook) {
   TT_FIELD(_friendlyColor);
   TT_FIELD(_enemyColor);
   TT_FIELD(_bossScale);
+  TT_FIELD(_remains);
 }
 
 void UnitLook::OnCreate() { _model = node().GetInTree<ModelView>(); }
@@ -29,6 +33,23 @@ void UnitLook::Activate(const CardValues& /*card*/) {
   if (_ring == nullptr) return;
   _ring->_color = IsEnemy(node()) ? _enemyColor : _friendlyColor;
   _ring->SetEnabled(true);
+  if (_model != nullptr && IsEnemy(node())) StartRoutine(SpringUp());
+}
+
+Routine UnitLook::SpringUp() {
+  static const Ramp<float> kGrowth{{0.1f, 0.6f, 1, 1.2f, 1.1f, 1}};
+  for (float time = 0; time < kSpringTime; time += DeltaTime()) {
+    _model->_lookScale = _scale * kGrowth.At(time / kSpringTime);
+    co_await NextStep();
+  }
+  _model->_lookScale = _scale;
+}
+
+void UnitLook::LeaveRemains() const {
+  if (_model == nullptr || !_remains) return;
+  const Node& figure = _model->node();
+  Node* remains = EnvController::_Instance->ShowEffect(_remains, figure.Position(), figure.Rotation());
+  if (remains != nullptr) remains->Get<Remains>()->TakeAfter(*_model);
 }
 
 void UnitLook::ActionBegin_Boss(int /*id*/) { SetScale(_bossScale); }
@@ -67,6 +88,8 @@ TT_DESCRIBE(HitPointBar) {
   TT_FIELD(_squadColor);
   TT_FIELD(_friendlyColor);
   TT_FIELD(_enemyColor);
+  TT_REQUIRED(_figureSize);
+  TT_REQUIRED(_cardSize);
 }
 
 void HitPointBar::OnCreate() { _widget = node().Get<Widget>(); }
@@ -74,6 +97,8 @@ void HitPointBar::OnCreate() { _widget = node().Get<Widget>(); }
 void HitPointBar::Follow(Node& unit, int cardId, float height) {
   _unit = &unit;
   _height = height;
+  const bool overCard = !CardData::IsArcId(cardId) && !CardData::IsMonsterId(cardId) && !IsEnemy(unit);
+  _widget->SetSize(overCard ? _cardSize : _figureSize);
   const Color sideColor = IsEnemy(unit) ? _enemyColor : _friendlyColor;
   _fill->SetColor(CardData::IsArcId(cardId) ? _squadColor : sideColor);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/object_pool.h"
 #include "engine/node.h"
 #include "units/unit_behaviour.h"
 
@@ -11,12 +12,15 @@ class ModelView;
 class Sprite;
 class Widget;
 
-/// Makes a unit readable: a ring in the colour of its side, a flash when it is hit, and a boss's size.
+/// Makes a unit readable: a ring in the colour of its side, a flash when it is hit, a boss's size, and its coming
+/// and going.
 class UnitLook final : public UnitBehaviour {
   TT_BEHAVIOUR(UnitLook, UnitBehaviour);
 
  public:
   void Flash();
+  /// Call it while the unit is still in the level.
+  void LeaveRemains() const;
   /// How much larger than usual it is drawn.
   [[nodiscard]] float Scale() const { return _scale; }
 
@@ -26,6 +30,7 @@ class UnitLook final : public UnitBehaviour {
 
  private:
   void Activate(const CardValues& card) override;
+  Routine SpringUp();
   Routine ShowFlash();
   void SetScale(float scale);
   void SetTint(Color tint);
@@ -35,6 +40,7 @@ class UnitLook final : public UnitBehaviour {
   Color _friendlyColor;
   Color _enemyColor;
   float _bossScale = 1.45f;
+  Pooled _remains;
 
   ModelView* _model = nullptr;
   float _scale = 1;
@@ -61,6 +67,9 @@ class HitPointBar final : public Behaviour {
   Color _squadColor;
   Color _friendlyColor;
   Color _enemyColor;
+  Vec2 _figureSize{0};
+  /// Cards stand close together, so theirs is smaller.
+  Vec2 _cardSize{0};
 
   Widget* _widget = nullptr;
   NodeRef _unit;

@@ -24,8 +24,10 @@ constexpr float kCheekX = 0.87f;
 constexpr float kCheekWidth = 0.24f;
 
 /// How dark the floor is at the foot of a wall, and how far the shade reaches.
-constexpr float kCornerLight = 0.74f;
+constexpr float kCornerLight = 0.66f;
 constexpr float kCornerReach = 1.1f;
+/// What stands on the floor is this dark at its foot, and brightens all the way up, which makes it look tall.
+constexpr float kFootLight = 0.58f;
 
 class BoardBuilder {
  public:
@@ -35,7 +37,8 @@ class BoardBuilder {
   Mesh Build() {
     _mason.SetShade([this](Vec3 point) { return FloorLight(point); });
     for (const MapCell cell : kMapCells) LayFloor(cell);
-    _mason.SetShade([](Vec3 point) { return Lerp(kCornerLight, 1, (point.y - Board::kLowerY) / kCornerReach); });
+    _mason.SetShade(
+        [](Vec3 point) { return Lerp(kFootLight, 1, (point.y - Board::kLowerY) / (kTopY - Board::kLowerY)); });
     for (const MapCell cell : kMapCells) RaisePiece(cell);
     _mason.SetShade([](Vec3) { return 1.f; });
     for (const MapCell cell : kMapCells) LayKerb(cell);
@@ -45,7 +48,9 @@ class BoardBuilder {
  private:
   void WorkIn(MapCell cell, MapCell heading) { _mason.WorkIn({cell.Centre(), LookRotation(heading.Direction())}); }
 
-  static float Checker(const Paving& paving, MapCell cell) { return (cell.column + cell.row) % 2 == 0 ? 1 : 1 - paving.checker; }
+  static float Checker(const Paving& paving, MapCell cell) {
+    return (cell.column + cell.row) % 2 == 0 ? 1 : 1 - paving.checker;
+  }
 
   [[nodiscard]] float FloorLight(Vec3 point) const {
     const MapCell here{Board::ColumnAt(point.x), Board::RowAt(point.z)};
@@ -72,7 +77,8 @@ class BoardBuilder {
       if ((cell + side).OnBoard()) continue;
       WorkIn(cell, side);
       const float out = kHalf + kWidth / 2;
-      _mason.Stone({0, kY, out}, {Board::kCell, 0.8f, kWidth}, Shaded(_trim.kerb, _mason.Dice().Float(0.94f, 1.04f)), 0.1f);
+      _mason.Stone({0, kY, out}, {Board::kCell, 0.8f, kWidth}, Shaded(_trim.kerb, _mason.Dice().Float(0.94f, 1.04f)),
+                   0.1f);
       if (!(cell + MapCell{side.row, -side.column}).OnBoard()) {
         _mason.Stone({out + 0.1f, kY + 0.25f, out + 0.1f}, {1, 1, 1}, _trim.coping, 0.14f);
       }
@@ -131,7 +137,8 @@ class BoardBuilder {
 
   void HeapRubble() {
     constexpr int kBoulders = 8;
-    _mason.Profile({{-kHalf, kFloorY}, {kHalf, kFloorY}, {kHalf, kTopY - 0.1f}}, 0, Board::kCell, {Shaded(_trim.rubble, 0.8f)});
+    _mason.Profile({{-kHalf, kFloorY}, {kHalf, kFloorY}, {kHalf, kTopY - 0.1f}}, 0, Board::kCell,
+                   {Shaded(_trim.rubble, 0.8f)});
     for (int i = 0; i < kBoulders; ++i) {
       const float across = Lerp(-0.75f, 0.75f, static_cast<float>(i % 4) / 3);
       const float along = i < kBoulders / 2 ? _mason.Dice().Float(-0.8f, -0.4f) : _mason.Dice().Float(-0.1f, 0.55f);
@@ -143,7 +150,11 @@ class BoardBuilder {
   void RaiseCheeks(float foot, float lip, const Paint& paint) {
     const float head = foot + Board::kCell;
     for (const float x : {-kCheekX, kCheekX}) {
-      _mason.Profile({{foot - 0.1f, kFloorY}, {kHalf, kFloorY}, {kHalf, kTopY + lip}, {head - 0.1f, kTopY + lip}, {foot - 0.1f, kFloorY + lip}},
+      _mason.Profile({{foot - 0.1f, kFloorY},
+                      {kHalf, kFloorY},
+                      {kHalf, kTopY + lip},
+                      {head - 0.1f, kTopY + lip},
+                      {foot - 0.1f, kFloorY + lip}},
                      x, kCheekWidth, paint);
     }
   }
@@ -165,7 +176,9 @@ class BoardBuilder {
     constexpr float kX = 0.55f;
     constexpr float kBand = 0.18f;
     const float ends = tip + point;
-    _mason.Face({on(0, tip), on(-kX, ends), on(-kX, ends + kBand), on(0, tip + kBand), on(kX, ends + kBand), on(kX, ends)}, paint);
+    _mason.Face(
+        {on(0, tip), on(-kX, ends), on(-kX, ends + kBand), on(0, tip + kBand), on(kX, ends + kBand), on(kX, ends)},
+        paint);
   }
 
   void RaiseStair() {
@@ -175,7 +188,8 @@ class BoardBuilder {
       const float back = i + 1 < kStairSteps ? front + kStep : kHalf;
       const float top = kTopY - static_cast<float>(kStairSteps - 1 - i) * kStep;
       const float middle = (front + back) / 2;
-      _mason.Stone({0, top - 0.08f, middle}, {kRampWidth, top - 0.08f - kFloorY, back - front}, Shaded(_trim.stair, 0.62f), 0);
+      _mason.Stone({0, top - 0.08f, middle}, {kRampWidth, top - 0.08f - kFloorY, back - front},
+                   Shaded(_trim.stair, 0.62f), 0);
       _mason.Stone({0, top, middle - 0.02f}, {kRampWidth + 0.1f, 0.09f, back - front + 0.04f},
                    Shaded(_trim.stair, i % 2 == 0 ? 0.86f : 1), 0.04f);
     }
@@ -194,7 +208,9 @@ class BoardBuilder {
 
     // Chevrons point the one way that it can be taken.
     const Paint mark{.color = Lerp(_trim.slide, Color{}, 0.85f), .glow = 0.3f};
-    const auto on = [](float x, float z) { return Vec3{x, Lerp(kFloorY, kTopY, (z - kSlideFootZ) / Board::kCell) + 0.02f, z}; };
+    const auto on = [](float x, float z) {
+      return Vec3{x, Lerp(kFloorY, kTopY, (z - kSlideFootZ) / Board::kCell) + 0.02f, z};
+    };
     for (const float tip : {-1.25f, -0.65f, -0.05f, kHeadZ + 0.02f}) Chevron(on, tip, kChevronPoint, mark);
   }
 
@@ -218,7 +234,8 @@ class BoardBuilder {
 
   void LayLadder() {
     constexpr float kRailX = 0.58f;
-    for (const float x : {-kRailX, kRailX}) _mason.Box({x, kTopY - 0.05f, 0}, {0.18f, 0.22f, Board::kCell}, _trim.timber);
+    for (const float x : {-kRailX, kRailX})
+      _mason.Box({x, kTopY - 0.05f, 0}, {0.18f, 0.22f, Board::kCell}, _trim.timber);
     for (const float z : {-0.75f, -0.25f, 0.25f, 0.75f}) {
       _mason.Stone({0, kTopY, z}, {2 * kRailX + 0.4f, 0.12f, 0.2f}, _trim.rope, 0.03f);
     }
