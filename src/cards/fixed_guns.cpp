@@ -44,7 +44,7 @@ TT_DESCRIBE(Weapon_6) {
   describe.Field("_weaponBulletSpeed", &Self::_WeaponBulletSpeed);
 }
 
-Weapon_6::Weapon_6() : ProbingCardGun(kDamage | kRate | kSpeed | kRange, 4, 0) { _rail = MissileRail(1); }
+Weapon_6::Weapon_6() : ProbingCardGun(kDamage | kRate | kSpeed | kRange, kSilent, 0) { _rail = MissileRail(1); }
 
 bool Weapon_6::Probe() {
   const LayerSet opponents = IsEnemy(node()) ? LayerSet{Layer::FriendlyBody, Layer::HollowEnv} : Layer::EnemyBody;

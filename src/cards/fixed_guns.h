@@ -60,7 +60,7 @@ class Weapon_13 final : public ProbingCardGun {
   TT_BEHAVIOUR(Weapon_13, ProbingCardGun);
 
  public:
-  Weapon_13() : ProbingCardGun(kDamage | kRate | kRange, 2) {}
+  Weapon_13() : ProbingCardGun(kDamage | kRate | kRange, kSilent) {}
 
  private:
   void Activate(const CardValues& card) override;

@@ -17,6 +17,9 @@ class WeaponAttact : public Attack {
   /// The values that a kind reads from its card.
   enum Stat : unsigned { kSpecial = 1, kDamage = 2, kRate = 4, kSpeed = 8, kTurn = 16, kRange = 32 };
 
+  /// The channel of a kind that makes no sound.
+  static constexpr int kSilent = 0;
+
   /// `stats` is a set of `Stat`s, and `soundChannel` the sound controller's.
   WeaponAttact(unsigned stats, int soundChannel);
 
