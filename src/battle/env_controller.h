@@ -52,7 +52,6 @@ class EnvController final : public Battlefield, public SceneSingleton<EnvControl
   [[nodiscard]] int BossBatchCount() const;
   [[nodiscard]] float EnemyMagnification() const { return _plan.magnification; }
   [[nodiscard]] int IncomeGold() const { return _incomeGold; }
-  [[nodiscard]] int PunishmentGold() const { return _punishmentGold; }
 
   // What units report.
 

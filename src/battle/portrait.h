@@ -24,8 +24,6 @@ class UIArcGrid final : public Behaviour, public PressListener, public DragListe
   /// The archaeologist `id` is now the only one selected.
   void ArcCardClick(int id) { SetSelected(id == _ArcID); }
 
-  [[nodiscard]] int ArcID() const { return _ArcID; }
-
   void PointerDown(const PointerEvent& event) override;
   void DragBegan(const PointerEvent&) override { OnBeginDrag_Action.Raise(); }
   void DragEnded(const PointerEvent&) override { OnEndDrag_Action.Raise(); }

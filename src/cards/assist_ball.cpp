@@ -86,7 +86,7 @@ Routine AssistBall::Arrive() {
   }
   if (!HasHost()) co_return Return();
 
-  for (const Node* other : BodiesInSphere(node().Position(), kMergeRadius, Layer::AssistBall)) {
+  for (const Node* other : BodiesInSphere(node().Position(), kMergeRadius, LayerMaskManager::_AssistBallMask)) {
     if (other == &node()) continue;
     other->Get<AssistBall>()->UpGrade();
     co_return Return();

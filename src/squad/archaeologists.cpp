@@ -1,6 +1,7 @@
 #include "squad/archaeologists.h"
 
 #include "battle/env_controller.h"
+#include "core/layer_mask_manager.h"
 #include "engine/animator.h"
 #include "engine/describe.h"
 #include "squad/close_kits.h"
@@ -92,7 +93,7 @@ bool Arc5_AI::CheckCardObj() {
   const Vec3 forward = node().Forward();
   const Vec3 right = node().Right();
   for (const Vec3 direction : {kUp, forward, right, -right, -forward}) {
-    const std::optional<Hit> hit = CastRay(ChestOf(node()), direction, Board::kCell, Layer::CardObj);
+    const std::optional<Hit> hit = CastRay(ChestOf(node()), direction, Board::kCell, LayerMaskManager::_CardObjMask);
     const HP* card = hit ? hit->node->Get<HP>() : nullptr;
     if (card == nullptr || !card->Damaged()) continue;
     _CardObj = hit->node;

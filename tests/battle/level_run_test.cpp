@@ -224,6 +224,28 @@ TEST_F(LevelRunTest, APauseInTheVeryStepOfADefeatOrOfItsPanelHolds) {
   EXPECT_FALSE(Shown("Pause"));
 }
 
+TEST_F(LevelRunTest, MonstersAreSentAnewAtMostOnceInFiveSecondsOfOneBattle) {
+  int calls = 0;
+  Battlefield::MonsterAgainPathfinding.Subscribe(&Env(), [&calls] { ++calls; });
+  for (const auto& [seconds, expected] : {std::pair(0.f, 1), {4.8f, 1}, {0.4f, 2}}) {
+    RunFor(seconds);
+    Env().EnemyMonsterAgainPathfinding();
+    EXPECT_EQ(calls, expected);
+  }
+  Env().ContinueRestarButton();
+  Env().EnemyMonsterAgainPathfinding();
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(LevelRunTest, AMonsterThatIsRemovedTwiceIsCountedOffOnce) {
+  BeginFirstWave();
+  ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }, 1));
+  Node& enemy = *Enemies().front();
+  Kill(enemy);
+  Kill(enemy);
+  EXPECT_EQ(Env().Waves().LeftMonsterCount(), 6);
+}
+
 TEST_F(LevelRunTest, ThePauseMenuHoldsTheBattleAndAsksBeforeQuitting) {
   _player.Tap("Pause");
   const double pausedAt = TheWorld().Time();

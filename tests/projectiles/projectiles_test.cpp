@@ -248,6 +248,34 @@ TEST_F(Projectiles, AHomingShotDoesNotFollowTheNextLifeOfItsTarget) {
   EXPECT_EQ(target.hits, 0);
 }
 
+TEST_F(Projectiles, AShotWhoseTargetIsGoneAtOnceGoesWhereThatStoodAndNotWhereItsLastOneDid) {
+  for (const char* kind : {"ClimbingRocket", "Whirlwind"}) {
+    StartBattle();
+    for (const float z : {8.f, -8.f}) {
+      Dummy& target = Stand(Lower(2, z));
+      const NodeRef flight = Fire(kind, Upper(0, 0), {.speed = 10, .target = &target.node()});
+      const Node& shot = *flight;
+      target.node().SetActive(false);
+      ASSERT_TRUE(Spent(flight));
+      EXPECT_GT(shot.Position().z / z, 0.8f) << kind << " toward " << z;
+    }
+  }
+}
+
+TEST_F(Projectiles, AGridWalkerFliesStraightOnOnceWhomItFollowsIsGone) {
+  for (const char* kind : {"HuntingBoomerang", "SeekingBlade"}) {
+    StartBattle();
+    Dummy& target = Stand(Lower(0, 10));
+    const NodeRef flight = Fire(kind, kZero, {.speed = 3, .target = &target.node()});
+    const Node& shot = *flight;
+    RunFor(0.2f);
+    target.node().SetActive(false);
+    target.node().SetPosition(Lower(10, 2));
+    EXPECT_TRUE(Spent(flight, 4)) << kind;
+    EXPECT_TRUE(shot.Position().x == 0 && shot.Position().z > 5) << kind;
+  }
+}
+
 TEST_F(Projectiles, ABoomerangClimbsToItsTargetAndComesBack) {
   StartBattle("#");
   Dummy& target = Stand(Upper(0, 0));
