@@ -17,6 +17,8 @@ struct Daylight {
   Color bounce{0.68f, 0.58f, 0.52f};
   /// The bright edge that sets models off from the ground.
   Color rim{0.34f, 0.33f, 0.30f};
+  /// Lights models from the viewer's side where the sun does not, so that their faces show.
+  Color front{0, 0, 0};
   /// What shows behind everything, at the top of the picture and at its foot.
   Color backdropTop{0.45f, 0.68f, 0.86f};
   Color backdropBottom{0.93f, 0.85f, 0.70f};

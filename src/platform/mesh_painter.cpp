@@ -194,6 +194,7 @@ void MeshPainter::PaintLit(const MeshDraw& draw, const DrawList& list, Part part
   const Shader& shader = Choose(_lit, draw);
   shader.Set("tint", Channels(material.Tint()));
   shader.Set("rim", draw.figure ? Rgb(list.daylight.rim) : kZero);
+  shader.Set("front", draw.figure ? Rgb(list.daylight.front) : kZero);
   shader.Set("leastGlow", material.shading == Shading::Unlit ? 1.f : 0.f);
   shader.Set("brightness", material.Get(MaterialKey::Brightness, 1.f));
   shader.Set("treadShift", static_cast<float>(std::fmod(material.Get(MaterialKey::TreadSpeed, 0.f) * list.time, 1.0)));

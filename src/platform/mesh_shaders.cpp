@@ -35,7 +35,7 @@ void Place() {
 
 // Faces are flat, so all the light is worked out at their corners; only the shadow is looked up for each pixel.
 constexpr char kLitVertex[] = R"(
-uniform vec3 toSun, sun, sky, bounce, rim;
+uniform vec3 toSun, sun, sky, bounce, rim, front;
 uniform vec4 tint;
 uniform float leastGlow, brightness, treadShift, shadowLift;
 uniform mat4 toShadow;
@@ -54,7 +54,7 @@ void main() {
   float sunward = max(dot(facing, toSun), 0.0);
   float eyeward = max(dot(facing, toEye), 0.0);
 
-  vec3 fill = mix(bounce, sky, facing.y * 0.5 + 0.5) * (0.86 + 0.2 * eyeward);
+  vec3 fill = mix(bounce, sky, facing.y * 0.5 + 0.5) * (0.86 + 0.2 * eyeward) + front * eyeward * (1.0 - sunward);
   float edge = (1.0 - eyeward) * (1.0 - eyeward) * clamp(facing.y + 0.75, 0.0, 1.0);
   vec3 inShade = paint.rgb * fill + rim * edge * (0.45 + paint.rgb);
   float glint = pow(max(dot(facing, normalize(toSun + toEye)), 0.0), 14.0) * traits.z;
