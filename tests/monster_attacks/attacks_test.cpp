@@ -287,6 +287,17 @@ TEST_F(Attacks, TheToadsTongueStrikesOnTheWayOutAndBack) {
   EXPECT_EQ(Lost(target), 2 * Share("GoldToad", kFirst));
 }
 
+TEST_F(Attacks, TheHuntersBrainThrowsHisBoomerangAtAFarTarget) {
+  StartBattle();
+  const Node& target = AddBystander(Lower(6, 0));
+  Node& hunter = Post("BoomerangHunter");
+  EXPECT_FALSE(RunUntil([] { return Flying("HuntingBoomerang") > 0; }, 2));
+  hunter.Get<MoveObject>()->SetEnabled(true);
+  ASSERT_TRUE(RunUntil([&] { return Lost(target) > 0; }, 3));
+  EXPECT_EQ(Lost(target), Share("BoomerangHunter", kSecond));
+  EXPECT_EQ(hunter.Position(), Lower(0, 0));
+}
+
 TEST_F(Attacks, TheLionRollsOnceItSeesATargetAndThenBitesAgain) {
   StartBattle();
   const Node& lion = SpawnEnemy(Id("StoneLion"), Lower(0, 0), kRight);
