@@ -24,6 +24,8 @@ constexpr int kMagnificationRows = kMapRows + kMapCount;
 constexpr int kRatingOfStepUp = 6;
 /// How far a top-grade roll may overshoot, which is its chance of giving the very best value.
 constexpr float kTopGradeOvershoot = 0.1f;
+/// Far above anything that can be earned, and low enough for the rules to multiply.
+constexpr float kHighestStat = 1e6f;
 
 int RowOf(int id) { return CardData::IsMonsterId(id) ? id + 1 : id; }
 
@@ -145,7 +147,9 @@ std::vector<int> CardData::Ids() {
 std::optional<std::string> CardData::Stored(int id, int column) {
   if (!Exists(id) || (column != MyConst::CardData_IsEnable && !IsStat(column))) return std::nullopt;
   const std::string stored = FileManager::LoadXML_Card(id, column);
-  const bool usable = IsStat(column) ? IsStatValue(stored, id, column) && ParseFloat(stored) > 0.f : stored == "1";
+  const float number = ParseFloat(stored).value_or(0);
+  const bool usable =
+      IsStat(column) ? IsStatValue(stored, id, column) && number > 0 && number <= kHighestStat : stored == "1";
   return usable ? std::optional(stored) : std::nullopt;
 }
 

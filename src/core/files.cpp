@@ -38,8 +38,8 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
   const std::string temporary = path.string() + ".tmp";
   File file(std::fopen(temporary.c_str(), "wb"));
   if (!file) Fail(errno, "write", path);
-  const bool replaced = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-                        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
+  const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+  const bool replaced = written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
                         std::fclose(file.release()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0;
   if (replaced) return;
   const int error = errno;

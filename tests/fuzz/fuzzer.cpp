@@ -18,9 +18,9 @@ constexpr unsigned kSecondsToAHang = 30;
 constexpr std::string_view kDigits = "0123456789.-";
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_/";
 constexpr std::string_view kSigns = "[]{}:,|#&*!@'\"<>/\\-~.^=ovIne \n\t\xff";
-constexpr std::string_view kOddNumbers[] = {"0",     "-1",   "1",          "2",           "0.5",         "1e-30",
-                                            "1e-45", "1e38", "-1e38",      "nan",         "",            "57",
-                                            "146",   "999",  "2147483647", "-2147483648", "99999999999", "100000"};
+constexpr std::string_view kOddNumbers[] = {
+    "0",   "-1", "1",  "2",   "0.5", "1e-30",      "1e-45",       "1e38",        "-1e38",
+    "nan", "",   "57", "146", "999", "2147483647", "-2147483648", "99999999999", "100000"};
 
 int Setting(const char* variable) {
   const char* text = std::getenv(variable);
@@ -36,6 +36,11 @@ class Mutator {
     do {
       Mutate(sample.content);
     } while (_random.Int(0, 2) == 0);
+    // Many at once, since a long text has only a few numbers that matter.
+    for (int left = _random.Int(0, 4) == 0 ? _random.Int(1, 60) : 0; left > 0; --left) {
+      const Span number = Run(sample.content, kDigits);
+      sample.content.replace(number.at, number.length, _random.Pick(kOddNumbers));
+    }
     return sample;
   }
 

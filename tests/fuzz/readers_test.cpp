@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "battle/map_checks.h"
 #include "bot/lottery.h"
@@ -46,6 +47,18 @@ class Readers : public GameTest {
   const LogCapture _log;
 };
 
+/// Passes each value of a save's XML through `change`.
+std::string WithValues(std::string xml, const std::function<std::string(const std::string&)>& change) {
+  for (std::size_t at = 0; (at = xml.find('>', at) + 1) < xml.size();) {
+    if (xml[at] == '<') continue;
+    const std::size_t length = xml.find('<', at) - at;
+    const std::string value = change(xml.substr(at, length));
+    xml.replace(at, length, value);
+    at += value.size();
+  }
+  return xml;
+}
+
 // The game must also be playable on whatever it makes of the save.
 TEST_F(Readers, Saves) {
   const SaveCipher cipher(Settings::Get().saveKey);
@@ -62,12 +75,20 @@ TEST_F(Readers, Saves) {
 
   const std::string sealed = ReadWholeFile(file);
   const std::string plain = *cipher.Decrypt(sealed);
-  Fuzz(30, {{"sealed", sealed}, {"plain", plain}, {"plain", plain}}, [&](const Sample& input) {
-    const std::string content = input.name == "plain" ? cipher.Encrypt(input.content) : input.content;
+  std::string values;
+  WithValues(plain, [&values](const std::string& value) { return values += value + '\n', value; });
+  const auto seal = [&](const Sample& input) {
+    if (input.name == "sealed") return input.content;
+    std::istringstream lines(input.content);
+    const auto nextLine = [&lines](std::string line) { return std::getline(lines, line), line; };
+    return cipher.Encrypt(input.name == "plain" ? input.content : WithValues(plain, nextLine));
+  };
+  Fuzz(30, {{"sealed", sealed}, {"plain", plain}, {"values", values}}, [&](const Sample& input) {
+    const std::string content = seal(input);
     ReplaceFile(file, content);
     Restart();
     if (!std::filesystem::exists(file + ".damaged")) {
-      play(200);
+      play(600);
       return true;
     }
     EXPECT_EQ(ReadWholeFile(file + ".damaged"), content);

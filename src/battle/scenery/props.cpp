@@ -1,5 +1,7 @@
 #include "battle/scenery/props.h"
 
+#include <fmt/core.h>
+
 #include "engine/model.h"
 #include "engine/resources.h"
 
@@ -12,8 +14,17 @@ constexpr float kScatterReach = 50;
 constexpr float kKerbClearance = 1.1f;
 constexpr int kTriesForEachProp = 60;
 
+int CountOf(const Value& value, int fallback) {
+  constexpr int kMost = 500;
+  const int count = value.Or(fallback);
+  if (count < 0 || count > kMost) value.Fail(fmt::format("expected a count from 0 to {}", kMost));
+  return count;
+}
+
 Vec3 GroundPoint(const Value& value) {
+  constexpr float kFarthest = 1000;
   const auto point = value.As<Vec2>();
+  if (glm::length(point) > kFarthest) value.Fail("the point lies far outside the landscape");
   return {point.x, 0, point.y};
 }
 
@@ -118,7 +129,7 @@ void Read(const Value& value, PropRow& row) {
   Read(value.Require("model"), row.model);
   row.at = GroundPoint(value.Require("at"));
   row.to = value["to"] ? GroundPoint(value["to"]) : row.at;
-  row.count = value["count"].Or(value["to"] ? 2 : 1);
+  row.count = CountOf(value["count"], value["to"] ? 2 : 1);
   row.yaw = value["yaw"].Or(row.yaw);
   row.scale = value["scale"].Or(row.scale);
   Read(value["y"], row.y);
@@ -128,8 +139,8 @@ void Read(const Value& value, PropRow& row) {
 void Read(const Value& value, PropScatter& scatter) {
   value.AllowKeys({"model", "count", "clump", "scale", "afloat"});
   Read(value.Require("model"), scatter.model);
-  Read(value.Require("count"), scatter.count);
-  scatter.clump = value["clump"].Or(scatter.clump);
+  scatter.count = CountOf(value.Require("count"), 0);
+  scatter.clump = CountOf(value["clump"], scatter.clump);
   scatter.scale = value["scale"].Or(scatter.scale);
   scatter.afloat = value["afloat"].Or(scatter.afloat);
 }
