@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/options.h"
+#include "app/preloader.h"
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/mixer.h"
@@ -27,10 +28,12 @@ void Play(LaunchOptions launch, const WindowOptions& windowOptions) {
   if (SystemLanguage() == "zh") launch.systemEdition = WordManager::GameEdition::Chinese;
   world.SetScreenSize(window.Size());
   Game::Boot(std::move(launch));
+  Preloader preloader(renderer.pictures());
 
   for (float seconds = World::kMaxStep; !world.QuitRequested(); seconds = window.Present()) {
     window.Poll(world);
     world.Advance(seconds);
+    preloader.Work(seconds);
     renderer.Pace(seconds);
     renderer.Draw(world);
   }

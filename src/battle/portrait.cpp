@@ -32,7 +32,7 @@ void UIArcGrid::ReadyFight() {
 
 void UIArcGrid::UpdateCardData(int id) {
   _ArcID = id;
-  _ArcImage->SetPicture("Textures/UIArcCard/UseArc/" + CardData::EnglishName(id));
+  _ArcImage->SetPicture(MyConst::UseArc + CardData::EnglishName(id));
 }
 
 void UIArcGrid::CardBackOrigin() {

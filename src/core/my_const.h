@@ -123,9 +123,11 @@ struct MyConst {
   static constexpr const char* PoolMonsterPath = "CardObject/Monster/";
   static constexpr const char* PoolArchaeologistPath = "Archaeologists/";
   static constexpr const char* UI_MapImage = "Textures/UI_Map/Map_";
+  static constexpr const char* UI_Medal = "Textures/Medals/Medal_";
   static constexpr const char* UI_MedalsBackGound = "Textures/Medals/BG/";
   static constexpr const char* CardBG = "Textures/Card_BG";
   static constexpr const char* SquareArc = "Textures/UIArcCard/SquareArc/";
+  static constexpr const char* UseArc = "Textures/UIArcCard/UseArc/";
 
   // The event bus. These outlive every scene.
   /// The preparation or a break has begun: its length in seconds.

@@ -30,20 +30,31 @@ std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
   return bitmap;
 }
 
-/// How much of the pixel at (x, y) lies within `reach` of a solid one, from 0 to 1.
-float CoverNear(const Bitmap& bitmap, int x, int y, float reach) {
+/// Whether the pixel has ink, and is not walled in by solid ones, which reach further than it in every direction.
+bool IsOnEdge(const Bitmap& bitmap, int x, int y) {
+  const auto solid = [&bitmap](int u, int v) {
+    return u < 0 || v < 0 || u >= bitmap.width || v >= bitmap.height || bitmap.At(u, v)[3] == 255;
+  };
+  return bitmap.At(x, y)[3] > 0 && !(solid(x, y) && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1));
+}
+
+/// How much of each pixel lies within `reach` of the ink's edge, from 0 to 1.
+std::vector<float> CoverNear(const Bitmap& bitmap, float reach) {
   const int span = static_cast<int>(std::ceil(reach));
-  float cover = 0;
-  for (int v = std::max(y - span, 0); v <= std::min(y + span, bitmap.height - 1); ++v) {
-    for (int u = std::max(x - span, 0); u <= std::min(x + span, bitmap.width - 1); ++u) {
-      const uint8_t alpha = bitmap.At(u, v)[3];
-      if (alpha == 0) continue;
-      const float distance = std::sqrt(static_cast<float>((u - x) * (u - x) + (v - y) * (v - y)));
-      cover = std::max(cover, std::min(alpha / 255.f, reach + alpha / 255.f - distance));
-      if (cover >= 1) return 1;
+  std::vector<float> covers(bitmap.pixels.size() / 4);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (!IsOnEdge(bitmap, x, y)) continue;
+      const float ink = bitmap.At(x, y)[3] / 255.f;
+      for (int v = std::max(y - span, 0); v <= std::min(y + span, bitmap.height - 1); ++v) {
+        for (int u = std::max(x - span, 0); u <= std::min(x + span, bitmap.width - 1); ++u) {
+          float& cover = covers[v * bitmap.width + u];
+          if (cover < ink) cover = std::max(cover, std::min(ink, reach + ink - glm::length(Vec2(u - x, v - y))));
+        }
+      }
     }
   }
-  return cover;
+  return covers;
 }
 
 constexpr int kJpegQuality = 72;
@@ -86,12 +97,12 @@ Bitmap ReadPixels(int width, int height) {
 }
 
 void Outline(Bitmap& bitmap, float width, Color color) {
-  const Bitmap original = bitmap;
+  const std::vector<float> covers = CoverNear(bitmap, width);
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
       uint8_t* pixel = bitmap.At(x, y);
       if (pixel[3] == 255) continue;
-      const float showing = CoverNear(original, x, y, width) * color.a * static_cast<float>(255 - pixel[3]);
+      const float showing = covers[y * bitmap.width + x] * color.a * static_cast<float>(255 - pixel[3]);
       for (int c = 0; c < 3; ++c)
         pixel[c] = static_cast<uint8_t>(std::min(pixel[c] + Channels(color)[c] * showing, 255.f));
       pixel[3] = static_cast<uint8_t>(pixel[3] + showing);

@@ -93,8 +93,13 @@ void MeshPainter::CastShadows(const DrawList& list) {
   SetBoth(_depth, [&](const Shader& shader) { shader.Set("viewProjection", sunView); });
   _viewpoint = Viewpoint(sunView);
 
-  CastSceneryShadows(list, sunView);
-  _sceneryShadows.CopyTo(_shadows.Id(), GL_DEPTH_BUFFER_BIT);
+  if (std::ranges::any_of(list.meshes, IsScenery)) {
+    CastSceneryShadows(list, sunView);
+    _sceneryShadows.CopyTo(_shadows.Id(), GL_DEPTH_BUFFER_BIT);
+  } else {
+    _shadows.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   BindInsideRim(_shadows);
   std::vector<const MeshDraw*> figures;
   for (const MeshDraw& draw : list.meshes) {

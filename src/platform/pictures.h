@@ -13,7 +13,7 @@ namespace tt {
 
 struct RenderTexture;
 
-/// Every picture that has been asked for by its resource path, kept on the GPU.
+/// The pictures that have been asked for by their resource paths, kept on the GPU.
 class Pictures {
  public:
   /// Draws a picture that has no file, `side` pixels along its longer side; nothing if it does not know the path.
@@ -23,7 +23,7 @@ class Pictures {
 
   /// The picture at `path` (no extension): a PNG, an SVG or the artist's work, in that order. It keeps its own
   /// proportions and covers at least `size` pixels; a zero size asks for an SVG's own. Null for a missing picture,
-  /// which is logged once. Changes no GL state but the bound texture, and the pointer lasts as long as the cache.
+  /// which is logged once. Changes no GL state but the bound texture, and the pointer lasts until `Trim`.
   const Texture* Find(std::string_view path, Vec2 size = {});
   /// What a camera last drew into `target`; null before its first frame.
   const Texture* Find(const RenderTexture& target) const;
@@ -32,6 +32,8 @@ class Pictures {
 
   /// Says where the renderer keeps the picture of `target`; null withdraws it.
   void Publish(const RenderTexture* target, const Texture* texture);
+  /// Forgets all but the latest few of the large pictures that were not asked for since the last call.
+  void Trim();
 
  private:
   struct Entry {
@@ -39,6 +41,7 @@ class Pictures {
     std::string file;
     Vec2 naturalSize{};
     std::map<int, Texture> bySizeStep;
+    std::uint64_t lastFrame = 0;
   };
 
   /// Finds the picture, the first time that it is asked for at `size`.
@@ -47,6 +50,7 @@ class Pictures {
   Artist _artist;
   std::map<std::string, Entry, std::less<>> _entries;
   std::map<const RenderTexture*, const Texture*> _published;
+  std::uint64_t _frame = 0;
 };
 
 }  // namespace tt

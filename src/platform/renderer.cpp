@@ -51,6 +51,7 @@ void Renderer::DrawInto(World& world, GLuint frame) {
   }
   _widgets.Paint(world);
   _scene.meshes().Tidy();
+  _pictures.Trim();
   _counts = CountedDraws();
 }
 
@@ -67,14 +68,14 @@ void Renderer::DrawFeeds(const DrawList& list) {
   for (const Camera* camera : list.filming) {
     const auto& target = camera->Target();
     const auto known = std::ranges::find_if(_feeds, [&](const auto& feed) {
-      return feed && feed->target == target && feed->film.size == Vec2(target->width, target->height);
+      return feed && feed->target == target && feed->film.Size() == Vec2(target->width, target->height);
     });
     feeds.emplace_back(known != _feeds.end() ? known->release()
                                              : new Feed{target, {target->width, target->height}, {target->width, target->height}});
     const Feed& feed = *feeds.back();
     const Eye eye = Eye::Of(*camera);
     _scene.Paint(list, QuadsFor(list, eye), eye, ScenePainter::Shadows::None, feed.film);
-    feed.film.picture.CopyTo(feed.upright.Id(), GL_COLOR_BUFFER_BIT, true);
+    feed.film.Picture().CopyTo(feed.upright.Id(), GL_COLOR_BUFFER_BIT, true);
   }
   _feeds = std::move(feeds);
   for (const auto& feed : _feeds) _pictures.Publish(feed->target.get(), &feed->upright.Picture());
@@ -89,25 +90,23 @@ void Renderer::DrawMain(const DrawList& list, const Camera& camera, Vec2 size, G
     return _scene.passes().PaintBackdrop(list.daylight, eye);
   }
 
-  if (!_film || _film->size != size || _film->smoothing != _pacer.Choice()) {
+  if (!_film || _film->Size() != size || _film->Smoothes() != _pacer.Choice()) {
     _film.emplace(RoundToInt(size.x), RoundToInt(size.y), _pacer.Choice());
-    _depth.reset();
   }
   _scene.Paint(list, std::move(quads), eye, ScenePainter::Shadows::Cast, *_film);
   DrawImageEffects(list, camera);
-  if (_film->smoothing == Smoothing::Samples) _film->picture.CopyTo(frame);
+  if (_film->Smoothes() == Smoothing::Samples) _film->Picture().CopyTo(frame);
   BindFrame(frame, size);
-  if (_film->smoothing == Smoothing::Filter) _scene.passes().PaintSmoothed(_film->picture.Picture());
+  if (_film->Smoothes() == Smoothing::Filter) _scene.passes().PaintSmoothed(_film->Picture().Picture());
 }
 
 void Renderer::DrawImageEffects(const DrawList& list, const Camera& camera) {
   for (const ImageEffect* effect : camera.node().GetAll<ImageEffect>()) {
     const Material* material = effect->Live() ? effect->EffectMaterial() : nullptr;
     if (material == nullptr || material->shading != Shading::Fog) continue;
-    if (!_depth) _depth.emplace(RoundToInt(_film->size.x), RoundToInt(_film->size.y), Texture::Kind::Depth);
-    _film->samples.ResolveDepth(*_depth);
-    _film->picture.Bind();
-    _scene.passes().PaintFog(*material, camera, _depth->Picture(), list.time);
+    const Texture& depths = _film->Depths();
+    _film->Picture().Bind();
+    _scene.passes().PaintFog(*material, camera, depths, list.time);
   }
 }
 

@@ -60,7 +60,6 @@ class Renderer {
   WidgetPainter _widgets{_pictures};
 
   std::optional<Film> _film;
-  std::optional<TextureTarget> _depth;  // Only while an image effect needs it.
   std::vector<std::unique_ptr<Feed>> _feeds;
   DrawCounts _counts;
   Pacer _pacer;

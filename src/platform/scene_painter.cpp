@@ -9,10 +9,10 @@ void ScenePainter::Paint(const DrawList& list, std::vector<Quad> quads, const Ey
   };
   shadows == Shadows::Cast ? _meshes.CastShadows(list) : _meshes.DropShadows();
 
-  film.samples.Bind();
+  film.Bind();
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  _meshes.PaintSolid(list, eye, film.size);
+  _meshes.PaintSolid(list, eye, film.Size());
   _passes.PaintBackdrop(list.daylight, eye);
   paintQuads(Quad::Order::Ground);
   _meshes.PaintClear(list, eye);
@@ -21,8 +21,7 @@ void ScenePainter::Paint(const DrawList& list, std::vector<Quad> quads, const Ey
   paintQuads(Quad::Order::OnTop);
 
   glDisable(GL_CULL_FACE);
-  film.samples.ResolveColor(film.picture);
-  film.picture.Bind();
+  film.Develop();
 }
 
 }  // namespace tt

@@ -8,22 +8,12 @@
 
 namespace tt {
 
-/// What one picture is drawn into, and where it ends up.
-struct Film {
-  Film(int width, int height, Smoothing how = Smoothing::Samples) : size(width, height), smoothing(how), samples(width, height, how), picture(width, height) {}
-
-  Vec2 size;
-  Smoothing smoothing;
-  SceneTarget samples;
-  TextureTarget picture;
-};
-
 /// Draws the world as one eye sees it.
 class ScenePainter {
  public:
   enum class Shadows { Cast, None };
 
-  /// Leaves the result in `film.picture`, which stays bound, with the depth test off.
+  /// Leaves the result in the film's picture, which stays bound, with the depth test off.
   void Paint(const DrawList& list, std::vector<Quad> quads, const Eye& eye, Shadows shadows, const Film& film);
 
   [[nodiscard]] MeshPainter& meshes() { return _meshes; }

@@ -5,10 +5,10 @@ namespace {
 
 constexpr int kSamples = 4;  // the most that OpenGL ES 3.0 guarantees
 
-GlObject<DeleteRenderbuffer> AttachSamples(GLenum attachment, GLenum format, int samples, int width, int height) {
+GlObject<DeleteRenderbuffer> AttachSamples(GLenum attachment, GLenum format, int width, int height) {
   GlObject<DeleteRenderbuffer> buffer(Generate(glGenRenderbuffers));
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   return buffer;
 }
@@ -35,20 +35,38 @@ void TextureTarget::CopyTo(GLuint into, GLbitfield what, bool flipped) const {
   glBlitFramebuffer(0, 0, width, height, 0, flipped ? height : 0, width, flipped ? 0 : height, what, GL_NEAREST);
 }
 
-SceneTarget::SceneTarget(int width, int height, Smoothing smoothing)
-    : _width(width), _height(height), _frame(Generate(glGenFramebuffers)) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _frame);
-  const int samples = smoothing == Smoothing::Samples ? kSamples : 0;
-  _color = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
-  _depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+Film::Film(int width, int height, Smoothing smoothing)
+    : _width(width), _height(height), _smoothing(smoothing), _picture(width, height), _frame(Generate(glGenFramebuffers)) {
+  if (smoothing == Smoothing::Samples) {
+    Bind();
+    _colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+    _depthSamples = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+    return;
+  }
+  const Texture& depths = Depths();
+  Bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Picture().Id(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths.Id(), 0);
 }
 
-void SceneTarget::Bind() const {
+void Film::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _frame);
   glViewport(0, 0, _width, _height);
 }
 
-void SceneTarget::Resolve(const TextureTarget& into, GLbitfield what) const {
+void Film::Develop() const {
+  Resolve(_picture, GL_COLOR_BUFFER_BIT);
+  _picture.Bind();
+}
+
+const Texture& Film::Depths() {
+  if (!_depths) _depths.emplace(_width, _height, Texture::Kind::Depth);
+  Resolve(*_depths, GL_DEPTH_BUFFER_BIT);
+  return _depths->Picture();
+}
+
+void Film::Resolve(const TextureTarget& into, GLbitfield what) const {
+  if (_smoothing != Smoothing::Samples) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Id());
   glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, what, GL_NEAREST);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/gl.h"
 
@@ -28,24 +29,34 @@ class TextureTarget {
 /// which is softer and costs about half.
 enum class Smoothing { Samples, Filter };
 
-/// The colour and depth that a scene is drawn into.
-class SceneTarget {
+/// What one picture of a scene is drawn into, and where it ends up.
+class Film {
  public:
-  SceneTarget(int width, int height, Smoothing smoothing);
+  Film(int width, int height, Smoothing smoothing = Smoothing::Samples);
 
+  /// Directs drawing to its colours and depths.
   void Bind() const;
-  /// Averages the colours, or copies the depths, into a target of the same size.
-  void ResolveColor(const TextureTarget& into) const { Resolve(into, GL_COLOR_BUFFER_BIT); }
-  void ResolveDepth(const TextureTarget& into) const { Resolve(into, GL_DEPTH_BUFFER_BIT); }
+  /// Brings what was drawn into `Picture`, and directs drawing to that.
+  void Develop() const;
+  /// The depths of what was drawn. May leave another target bound.
+  const Texture& Depths();
+
+  [[nodiscard]] const TextureTarget& Picture() const { return _picture; }
+  [[nodiscard]] Vec2 Size() const { return Vec2(_width, _height); }
+  [[nodiscard]] Smoothing Smoothes() const { return _smoothing; }
 
  private:
   void Resolve(const TextureTarget& into, GLbitfield what) const;
 
   int _width;
   int _height;
+  Smoothing _smoothing;
+  TextureTarget _picture;
+  std::optional<TextureTarget> _depths;
   GlObject<DeleteFramebuffer> _frame;
-  GlObject<DeleteRenderbuffer> _color;
-  GlObject<DeleteRenderbuffer> _depth;
+  // Without samples, drawing goes straight into the two textures.
+  GlObject<DeleteRenderbuffer> _colorSamples;
+  GlObject<DeleteRenderbuffer> _depthSamples;
 };
 
 /// Puts the target, the shader and the switches back as it found them, so that a picture can be drawn in the middle of

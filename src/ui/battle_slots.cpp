@@ -70,7 +70,7 @@ void UIUseCardArcGrid::UpdateCard(int id) {
 }
 
 std::string UIUseCardArcGrid::PictureOf(int id) const {
-  return "Textures/UIArcCard/UseArc/" + CardData::EnglishName(id);
+  return MyConst::UseArc + CardData::EnglishName(id);
 }
 
 }  // namespace tt

@@ -72,7 +72,7 @@ TT_DESCRIBE(MedalScript) {
 
 void MedalScript::OnCreate() {
   MadelID = NumberInName(node());
-  _sprite->SetPicture(fmt::format("Textures/Medals/Medal_{}", MadelID));
+  _sprite->SetPicture(MyConst::UI_Medal + std::to_string(MadelID));
   _NewImage->SetActive(false);
   MapMedalPanel::_StatisticsMedal.Subscribe(this, &Self::StatisticsMadel);
 }

@@ -1,7 +1,6 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
-#include <ctime>
 #include <numeric>
 
 #include "app/options.h"
@@ -12,6 +11,7 @@
 #include "core/files.h"
 #include "dev/command.h"
 #include "dev/report.h"
+#include "dev/stopwatch.h"
 #include "platform/bitmaps.h"
 #include "platform/renderer.h"
 
@@ -53,14 +53,6 @@ class Samples {
   std::vector<double> _values;  // Sorted.
 };
 
-double Tenths(double value) { return std::round(value * 10) / 10; }
-
-double Seconds(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 long PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -82,12 +74,12 @@ class Bench {
     _crowd.emplace(job.scale);
   }
 
-  /// Gives the processor time that it took, in seconds, which other programs hardly disturb.
+  /// Gives the processor time that it took, in microseconds.
   double Step() {
-    const double start = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    const Stopwatch watch(Stopwatch::ThisThread);
     _crowd->Reinforce();
     _world.Step();
-    return Seconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    return watch.Milliseconds() * 1000;
   }
 
   [[nodiscard]] World& world() { return _world; }
@@ -102,7 +94,7 @@ nlohmann::ordered_json TimeSteps(const BenchJob& job) {
   Bench bench(job);
   for (int step = 0; step < kWarmUpSeconds * kStepsPerSecond; ++step) bench.Step();
   Samples steps;
-  for (int step = 0; step < job.seconds * kStepsPerSecond; ++step) steps.Add(bench.Step() * 1e6);
+  for (int step = 0; step < job.seconds * kStepsPerSecond; ++step) steps.Add(bench.Step());
   return {{"scale", job.scale},
           {"step_us", Tenths(steps.Mean())},
           {"step_us_p99", Tenths(steps.Percentile(99))},
@@ -120,16 +112,15 @@ nlohmann::ordered_json TimeFrames(const BenchJob& job) {
   Samples work;
   DrawCounts most;
   for (int frame = -kWarmUpFrames; frame < job.seconds * kStepsPerSecond / kStepsPerFrame; ++frame) {
-    const double start = Seconds(CLOCK_MONOTONIC);
-    const double startOfWork = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const Stopwatch wall;
+    const Stopwatch processors(Stopwatch::AllThreads);
     for (int step = 0; step < kStepsPerFrame; ++step) bench.Step();
     renderer.Draw(bench.world());
     glFinish();
-    const double seconds = Seconds(CLOCK_MONOTONIC) - start;
-    renderer.Pace(static_cast<float>(seconds));
+    renderer.Pace(static_cast<float>(wall.Milliseconds() / 1000));
     if (frame < 0) continue;
-    times.Add(seconds * 1e3);
-    work.Add((Seconds(CLOCK_PROCESS_CPUTIME_ID) - startOfWork) * 1e3);
+    times.Add(wall.Milliseconds());
+    work.Add(processors.Milliseconds());
     most = {std::max(most.calls, renderer.Counts().calls), std::max(most.triangles, renderer.Counts().triangles)};
   }
   if (!job.shot.empty()) SavePng(renderer.Capture(bench.world()), job.shot);

@@ -1,5 +1,7 @@
 #include "battle/scenery/map_looks.h"
 
+#include <future>
+
 #include "battle/scenery/board_mesh.h"
 #include "engine/describe.h"
 #include "engine/mesh_view.h"
@@ -55,8 +57,10 @@ struct MapLooks::Parts {
 };
 
 MapLooks::Parts MapLooks::Build() const {
-  return {BuildBoardMesh(_layout, _theme, _landscape, _seed), _landscape.Build(_theme.soil),
-          PlaceProps(_props, _scatter, _landscape, _theme.soil, RandomStream(_seed)),
+  // The two take about as long as each other, and only read.
+  std::future<Mesh> ground = std::async(std::launch::async, [this] { return _landscape.Build(_theme.soil); });
+  Mesh board = BuildBoardMesh(_layout, _theme, _landscape, _seed);
+  return {std::move(board), ground.get(), PlaceProps(_props, _scatter, _landscape, _theme.soil, RandomStream(_seed)),
           PlaceGarnish(_garnish, _layout, RandomStream(_seed))};
 }
 
