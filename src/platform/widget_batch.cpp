@@ -1,7 +1,6 @@
 #include "platform/widget_batch.h"
 
 #include <cstddef>
-#include <glm/common.hpp>
 #include <ranges>
 
 namespace tt {
@@ -66,19 +65,18 @@ WidgetBatch::WidgetBatch()
       _white(WhitePixel()) {}
 
 WidgetBatch::Run& WidgetBatch::RunFor(const Texture* texture, const Rect& clip, const Rect& area) {
+  const auto overlaps = [&area](const Rect& other) { return !other.Within(area).Empty(); };
   for (Run& run : _runs | std::views::reverse) {
-    if (run.texture == texture && run.clip == clip) {
-      run.covered = {glm::min(run.covered.min, area.min), glm::max(run.covered.max, area.max)};
-      return run;
-    }
-    if (!run.covered.Within(area).Empty()) break;
+    if (run.texture == texture && run.clip == clip) return run;
+    if (std::ranges::any_of(run.covered, overlaps)) break;
   }
-  return _runs.emplace_back(Run{texture, clip, area});
+  return _runs.emplace_back(Run{texture, clip});
 }
 
 void WidgetBatch::Add(const Placement& placed, const Rect& quad, const Rect& uv, const Ink& ink) {
-  const Placement own{placed.ToScreen(quad.Centre()), placed.right, placed.up, quad.Size()};
-  Run& run = RunFor(ink.texture != nullptr ? ink.texture : &_white, placed.clip, own.ScreenRect());
+  const Rect area = Placement{placed.ToScreen(quad.Centre()), placed.right, placed.up, quad.Size()}.ScreenRect();
+  Run& run = RunFor(ink.texture != nullptr ? ink.texture : &_white, placed.clip, area);
+  run.covered.push_back(area);
 
   const float alpha = ink.color.a * placed.alpha;
   const Vec4 color(Vec3(ink.color.r, ink.color.g, ink.color.b) * (placed.brightness * alpha), alpha);

@@ -41,7 +41,7 @@ class WidgetBatch {
   struct Run {
     const Texture* texture;
     Rect clip;
-    Rect covered;
+    std::vector<Rect> covered;  // By each of its quads.
     std::vector<Vertex> vertices;
   };
 

@@ -46,7 +46,7 @@ class HitchTour {
     _player.PassIntro();
     EndStage("title");
     Menus();
-    if (!getenv("NB")) Battle();
+    Battle();
   }
 
  private:
@@ -113,7 +113,6 @@ class HitchTour {
   }
 
   void EndStage(std::string_view name) {
-    if (getenv("SPD")) { for (double w : _works) fmt::print(stderr, "{:.0f} ", w); fmt::print(stderr, "\n"); }
     std::ranges::sort(_walls);
     std::ranges::sort(_works);
     Report({{"stage", name},
