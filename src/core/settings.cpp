@@ -29,9 +29,10 @@ Settings Settings::Load(Resources& resources, const std::string& path) {
   if (edition && edition.Text() != "system") settings.edition = edition.As<WordManager::GameEdition>();
 
   const Value ads = file.Require("advertisements");
-  ads.AllowKeys({"chinese", "english"});
+  ads.AllowKeys({"chinese", "english", "day_interstitial"});
   settings.chineseAds = ReadAds(ads.Require("chinese"));
   settings.englishAds = ReadAds(ads.Require("english"));
+  settings.dayInterstitial = ads.Require("day_interstitial").Text();
   return settings;
 }
 

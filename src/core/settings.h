@@ -24,13 +24,12 @@ struct Settings {
   std::optional<WordManager::GameEdition> edition;
   AdIdentifiers chineseAds;
   AdIdentifiers englishAds;
+  /// The unit of the daily reward where it is paid for an interstitial, and not for a video.
+  std::string dayInterstitial;
 
   /// Throws `ContentError` when the file is missing or faulty.
   static const Settings& Get();
   static Settings Load(Resources& resources, const std::string& path);
-
-  /// Those of the current edition.
-  [[nodiscard]] const AdIdentifiers& Ads() const { return WordManager::IsEnglish() ? englishAds : chineseAds; }
 };
 
 }  // namespace tt

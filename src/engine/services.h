@@ -30,9 +30,13 @@ class Network {
 class Advertiser {
  public:
   virtual ~Advertiser() = default;
+  /// Comes before anything else.
+  virtual void Initialize(const std::string& /*appId*/) {}
   /// `done` gets the reason for a failure, or the empty text.
   virtual void Load(const std::string& unitId, std::function<void(const std::string& error)> done) = 0;
   virtual void Show(const std::string& unitId, std::function<void()> closed) = 0;
+  /// `rewarded` comes before `closed`, and only if the video was watched to its end.
+  virtual void ShowVideo(const std::string& unitId, std::function<void()> rewarded, std::function<void()> closed) = 0;
 };
 
 /// The window that the game is shown in.

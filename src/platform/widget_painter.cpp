@@ -138,7 +138,7 @@ void WidgetPainter::PaintLabel(const Label& label, Placement placed) {
   const float unitsPerPixel = sharp ? 1 / scale : layout.size / static_cast<float>(pixels);
   placed.alpha *= label.GetColor().a;
 
-  const auto paint = [&](Color color, bool rimmed, float drop, bool markup) {
+  const auto paint = [&](Color color, bool rimmed, float drop, float emphasis) {
     if (color.a <= 0) return;
     for (const TextGlyph& each : layout.glyphs) {
       const GlyphAtlas::Glyph& glyph = _atlas.Find(label.Style().face, each.character, pixels, rimmed);
@@ -146,12 +146,12 @@ void WidgetPainter::PaintLabel(const Label& label, Placement placed) {
       Vec2 pen = each.position - Vec2(0, drop);
       if (sharp) pen = placed.ToLocal(glm::round(placed.ToScreen(pen)));
       _batch.Add(placed, {pen + glyph.box.min * unitsPerPixel, pen + glyph.box.max * unitsPerPixel}, glyph.uv,
-                 {.texture = glyph.page, .color = markup ? each.color.value_or(color) : color});
+                 {.texture = glyph.page, .color = Lerp(color, each.color.value_or(color), emphasis)});
     }
   };
-  paint(label.Shadow(), label.Outline().a > 0, kShadowDrop * layout.size, false);
-  paint(label.Outline(), true, 0, false);
-  paint(label.GetColor().WithAlpha(1), false, 0, true);
+  paint(label.Shadow(), label.Outline().a > 0, kShadowDrop * layout.size, 0);
+  paint(label.Outline(), true, 0, 0);
+  paint(label.GetColor().WithAlpha(1), false, 0, label.Emphasis());
 }
 
 const TextLayout& WidgetPainter::LayoutOf(const Label& label, Vec2 box) {

@@ -4,11 +4,15 @@
 #include "core/number_text.h"
 #include "core/word_manager.h"
 #include "engine/describe.h"
+#include "engine/log.h"
 #include "engine/widgets/visuals.h"
 #include "ui/card_progress.h"
+#include "ui/series.h"
 
 namespace tt {
 namespace {
+
+constexpr WordNumber kUpWord = WordNumber::_21;
 
 std::string Tinted(std::string_view colour, std::string_view text) {
   return fmt::format("<color={}>{}</color>", colour, text);
@@ -20,22 +24,33 @@ bool Grew(int id, int column, float before, float now) {
   return before > now || (before == 0 && !ofSquad);
 }
 
-/// Empty for a stat that the card does not have or show.
-std::string StatLine(int id, int column, bool upgraded) {
-  std::string label = CardData::StatLabel(id, column);
-  const std::optional<float> value = CardData::GetFloat(id, column);
-  if (label.empty() || !value) return "";
-
-  const bool headsWeapon = column == MyConst::CardData_Damage_1 || column == MyConst::CardData_Damage_2;
-  if (CardData::IsMonsterId(id) && headsWeapon) label = Tinted("yellow", label);
-  std::string change;
-  if (const float before = CardData::LastCardData(id, column); upgraded && Grew(id, column, before, *value)) {
-    change = NumberText(before) + Tinted("yellow", " " + WordManager::GetWord(WordNumber::_21) + " ");
-  }
-  return fmt::format("{} : {}{}\n", label, change, NumberText(*value));
+/// The value, after the old one if the stat has grown.
+std::string ValueText(int id, int column, float value, bool upgraded) {
+  const float before = CardData::LastCardData(id, column);
+  if (!upgraded || !Grew(id, column, before, value)) return NumberText(value);
+  return NumberText(before) + Tinted("yellow", " " + WordManager::GetWord(kUpWord) + " ") + NumberText(value);
 }
 
 }  // namespace
+
+TT_DESCRIBE(StatRow) {
+  TT_REQUIRED(_label);
+  TT_REQUIRED(_value);
+}
+
+void StatRow::Show(int id, bool upgraded) const {
+  const int column = NumberInName(node());
+  const std::string label = CardData::StatLabel(id, column);
+  const std::optional<float> value = CardData::GetFloat(id, column);
+  const bool ofMonster = CardData::IsMonsterId(id);
+  node().SetActive(value && !label.empty());
+  if (!value) return;
+  if (label.empty() && ofMonster) LogDebug("卡片数据不完整{}", id);
+
+  const bool headsWeapon = ofMonster && (column == MyConst::CardData_Damage_1 || column == MyConst::CardData_Damage_2);
+  _label->SetText((headsWeapon ? Tinted("yellow", label) : label) + " : ");
+  _value->SetText(ValueText(id, column, *value, upgraded));
+}
 
 TT_DESCRIBE(CardSheet) {
   TT_REQUIRED(_cardImage);
@@ -45,16 +60,13 @@ TT_DESCRIBE(CardSheet) {
 
 void CardSheet::Show(int id) const {
   const bool upgraded = HasUnseenUpgrade(id);
-  std::string text = Tinted("red", CardData::DisplayName(id)) + "\n";
-  for (int column = CardData::kFirstStatColumn; column <= CardData::kLastStatColumn; ++column) {
-    text += StatLine(id, column, upgraded);
-  }
+  for (const StatRow* row : node().GetAllInTree<StatRow>()) row->Show(id, upgraded);
   if (upgraded) {
     SetUnseenUpgrade(id, false);
     CardData::SaveLastCardData(id);
   }
   _cardImage->SetPicture(SquarePicture(id));
-  _cardText1->SetText(std::move(text));
+  _cardText1->SetText(Tinted("red", CardData::DisplayName(id)));
   _cardText2->SetText(Tinted("red", CardData::Description(id)));
 }
 

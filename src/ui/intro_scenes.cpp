@@ -1,6 +1,7 @@
 #include "ui/intro_scenes.h"
 
 #include "engine/describe.h"
+#include "engine/widgets/layer.h"
 #include "engine/widgets/visuals.h"
 
 namespace tt {
@@ -59,11 +60,17 @@ void LogoScript::Leave() {
   TheWorld().LoadScene("Start");
 }
 
-TT_DESCRIBE(StartUI) { TT_REQUIRED(Text); }
+TT_DESCRIBE(StartUI) {
+  TT_REQUIRED(Text);
+  TT_REQUIRED(_cardMaunalPanel);
+}
 
 StartUI::StartUI() : IntroScene(kStartGuardTime) {}
 
 void StartUI::KeyPressed() {
+  const Input& input = TheWorld().input();
+  const bool onButton = input.TouchCount() > 0 && WidgetAt(input.Pointer()) != nullptr;
+  if (onButton || _cardMaunalPanel->ActiveSelf()) return;
   if (std::exchange(_CanContorl, false)) GameStartButton();
 }
 

@@ -51,11 +51,13 @@ class StartUI final : public IntroScene {
   void GameStartButton();
 
  private:
+  void Start() override { _cardMaunalPanel->SetActive(false); }
   void KeyPressed() override;
   void Leave() override;
 
-  /// The prompt.
+  /// The prompt, with the button that opens the manual.
   Node* Text = nullptr;
+  Node* _cardMaunalPanel = nullptr;
   bool _CanContorl = true;
 };
 

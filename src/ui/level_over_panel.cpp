@@ -10,12 +10,21 @@
 #include "ui/panel_manager.h"
 
 namespace tt {
+namespace {
+
+/// So few cards have the room to be shown larger.
+constexpr std::size_t kFewCards = 5;
+constexpr float kFewCardsScale = 1.5f;
+
+}  // namespace
 
 TT_DESCRIBE(UILevelOverPanel) {
   TT_REQUIRED(_LevelOverText);
   TT_REQUIRED(_EndSettlement);
   TT_REQUIRED(CardRewardsPanel);
   TT_REQUIRED(Ettect);
+  TT_REQUIRED(_cards);
+  TT_REQUIRED(_noCards);
   TT_HANDLER(NextButton);
   TT_HANDLER(AgainButton);
   TT_HANDLER(ShopButton);
@@ -36,7 +45,14 @@ void UILevelOverPanel::LevelOver(const std::string& text) {
   _EndSettlement->SetText(won ? text.substr(slash + 1) : "");
   CardRewardsPanel->SetActive(won);
   Ettect->SetActive(!won);
+  ArrangeCards();
   node().SetActive(true);
+}
+
+void UILevelOverPanel::ArrangeCards() const {
+  const std::size_t count = EnvController::_Instance->RewardCardDatas.size();
+  _noCards->SetActive(count == 0);
+  _cards->SetLocalScale(Vec3(count <= kFewCards ? kFewCardsScale : 1));
 }
 
 void UILevelOverPanel::RetureLevelOver() {

@@ -19,6 +19,7 @@ class UILevelOverPanel final : public Behaviour, public LevelOverScreen {
 
  private:
   void OnCreate() override;
+  void ArrangeCards() const;
   void RetureLevelOver();
 
   Label* _LevelOverText = nullptr;
@@ -26,6 +27,9 @@ class UILevelOverPanel final : public Behaviour, public LevelOverScreen {
   /// All that a victory shows, and all that a defeat does.
   Node* CardRewardsPanel = nullptr;
   Node* Ettect = nullptr;
+  /// The reward cells, and what stands in their place when no card was captured.
+  Node* _cards = nullptr;
+  Node* _noCards = nullptr;
 };
 
 }  // namespace tt

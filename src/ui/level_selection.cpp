@@ -81,4 +81,6 @@ void SelectLevelPanel::MapMedalsButton() {
 // Quitting writes the save.
 void SelectLevelPanel::QuitButton() { TheWorld().Quit(); }
 
+TT_DESCRIBE(MiniMap) { TT_REQUIRED(_sLP); }
+
 }  // namespace tt

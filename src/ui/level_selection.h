@@ -41,4 +41,13 @@ class SelectLevelPanel final : public MapChooser {
   int _alreadyLevel = 0;
 };
 
+/// A neighbouring level on the level selection.
+class MiniMap final : public NeighbourMap {
+  TT_BEHAVIOUR(MiniMap, NeighbourMap);
+
+  [[nodiscard]] MapChooser& Panel() const override { return *_sLP; }
+
+  SelectLevelPanel* _sLP = nullptr;
+};
+
 }  // namespace tt

@@ -14,18 +14,33 @@ constexpr float kNeighbourAlpha = 0.2f;
 
 int MapOf(int level) { return (level - 1) % kMapCount + 1; }
 
+std::string TwoDigits(int level) { return fmt::format("{:02}", level); }
+
 std::string MapPicture(int level) { return MyConst::UI_MapImage + std::to_string(MapOf(level)); }
 
 }  // namespace
+
+TT_DESCRIBE(MapThumbnail) {
+  TT_REQUIRED(_face);
+  TT_REQUIRED(_picture);
+  TT_REQUIRED(_number);
+}
+
+void MapThumbnail::Show(int level, bool current) const {
+  _face->SetActive(level != 0);
+  if (level == 0) return;
+  _picture->SetPicture(MapPicture(level));
+  _picture->SetColor({1, 1, 1, current ? 1 : kNeighbourAlpha});
+  _number->SetText(TwoDigits(level));
+}
 
 TT_DESCRIBE(MapScrollView) { TT_REQUIRED(Maps); }
 
 void MapScrollView::UpdateMaps(int LevelCount, bool IsMedal) {
   int level = LevelCount - static_cast<int>(Maps.size() - 1) / 2;
-  for (Image* thumbnail : Maps) {
+  for (const MapThumbnail* thumbnail : Maps) {
     const bool exists = level >= 1 && level <= (IsMedal ? kMapCount : kLevelCount);
-    if (exists) thumbnail->SetPicture(MapPicture(level));
-    thumbnail->SetColor({1, 1, 1, level == LevelCount ? 1 : exists ? kNeighbourAlpha : 0});
+    thumbnail->Show(exists ? level : 0, level == LevelCount);
     ++level;
   }
 }
@@ -48,11 +63,15 @@ void MapChooser::SelectLevelButton(int i) {
 void MapChooser::UpdatePresentLevel(int levelCount) {
   _presentLevel = levelCount;
   _levelImage->SetPicture(MapPicture(levelCount));
-  _levelCount->SetText(fmt::format("{:02}", levelCount));
+  _levelCount->SetText(TwoDigits(levelCount));
   _MapName->SetText(CardData::CardData_MapName(MapOf(levelCount)));
   _mapScrollView->UpdateMaps(levelCount, _isMedal);
 }
 
-TT_DESCRIBE(MiniMap) { TT_REQUIRED(count); }
+TT_DESCRIBE(NeighbourMap) { TT_REQUIRED(count); }
+
+void NeighbourMap::PointerDown(const PointerEvent&) {
+  if (count != 0) Panel().SelectLevelButton(count);
+}
 
 }  // namespace tt

@@ -9,6 +9,20 @@ namespace tt {
 class Image;
 class Label;
 
+/// One place of a strip of maps: the map and its number, or nothing beyond either end.
+class MapThumbnail final : public Behaviour {
+  TT_BEHAVIOUR(MapThumbnail, Behaviour);
+
+ public:
+  /// 0 shows none.
+  void Show(int level, bool current) const;
+
+ private:
+  Node* _face = nullptr;
+  Image* _picture = nullptr;
+  Label* _number = nullptr;
+};
+
 /// A strip of map thumbnails, with the current one in the middle.
 class MapScrollView final : public Behaviour {
   TT_BEHAVIOUR(MapScrollView, Behaviour);
@@ -17,7 +31,7 @@ class MapScrollView final : public Behaviour {
   void UpdateMaps(int LevelCount, bool IsMedal);
 
  private:
-  std::vector<Image*> Maps;
+  std::vector<MapThumbnail*> Maps;
 };
 
 /// A panel that steps through numbered levels or maps, and shows the map of each.
@@ -45,11 +59,17 @@ class MapChooser : public Behaviour {
 };
 
 /// A thumbnail beside the current one, which steps its panel to it.
-class MiniMap final : public Behaviour, public PressListener {
-  TT_BEHAVIOUR(MiniMap, Behaviour);
+class NeighbourMap : public Behaviour, public PressListener {
+  TT_BEHAVIOUR(NeighbourMap, Behaviour);
 
-  void PointerDown(const PointerEvent&) override { node().GetInParents<MapChooser>()->SelectLevelButton(count); }
+ protected:
+  NeighbourMap() = default;
+  [[nodiscard]] virtual MapChooser& Panel() const = 0;
 
+ private:
+  void PointerDown(const PointerEvent&) override;
+
+  /// The step; 0 makes it inert.
   int count = 0;
 };
 

@@ -68,6 +68,7 @@ TT_DESCRIBE(MedalScript) {
   TT_REQUIRED(_sprite);
   TT_REQUIRED(_NewImage);
   TT_REQUIRED(_goldRim);
+  TT_REQUIRED(_blank);
 }
 
 void MedalScript::OnCreate() {
@@ -92,6 +93,7 @@ void MedalScript::MedalIsLock(bool IsLook) const {
   _sprite->SetColor(IsLook ? Color{0.5f, 0.5f, 0.5f} : Color{});
   _sprite->SetGrey(IsLook);
   _goldRim->SetActive(!IsLook);
+  _blank->SetActive(IsLook);
 }
 
 TT_DESCRIBE(MapMedalPanel) {
@@ -153,5 +155,7 @@ void MapMedalPanel::NextButton() {
   Panels().SetMapMedalPanel(false);
   Panels().SetCardPanel(true);
 }
+
+TT_DESCRIBE(MiniMapMedal) { TT_REQUIRED(_mMP); }
 
 }  // namespace tt

@@ -26,6 +26,8 @@ class MedalScript final : public Behaviour, public PressListener {
   Node* _NewImage = nullptr;
   /// Shines round a medal that is won.
   Node* _goldRim = nullptr;
+  /// The dull face of one that is not, against which its grey picture can be made out.
+  Node* _blank = nullptr;
   int MadelID = 0;
 };
 
@@ -58,6 +60,15 @@ class MapMedalPanel final : public MapChooser {
   Button* _nextButton = nullptr;
   Label* _AllMapMedals = nullptr;
   int SelectMedalId = 0;
+};
+
+/// A neighbouring map on the medal map.
+class MiniMapMedal final : public NeighbourMap {
+  TT_BEHAVIOUR(MiniMapMedal, NeighbourMap);
+
+  [[nodiscard]] MapChooser& Panel() const override { return *_mMP; }
+
+  MapMedalPanel* _mMP = nullptr;
 };
 
 }  // namespace tt

@@ -35,7 +35,6 @@ void RewardDataGrid::SeveData() const {
 }
 
 TT_DESCRIBE(UIRewardGrid) {
-  TT_REQUIRED(_face);
   TT_REQUIRED(_cardImage);
   TT_REQUIRED(_Name);
   TT_REQUIRED(_Up);
@@ -51,7 +50,7 @@ void UIRewardGrid::GetCardData() {
   const std::vector<RewardCardData>& cards = EnvController::_Instance->RewardCardDatas;
   const auto index = static_cast<std::size_t>(NumberInName(node()));
   _ItemCardId = index < cards.size() ? cards[index].cardid : 0;
-  _face->SetActive(_ItemCardId != 0);
+  node().SetActive(_ItemCardId != 0);
   if (_ItemCardId == 0) return rewardDataGrid.reset();
 
   _cardImage->SetPicture(SquarePicture(_ItemCardId));

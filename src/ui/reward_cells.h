@@ -32,7 +32,8 @@ class RewardDataGrid {
   std::vector<Stat> _upgrades;
 };
 
-/// Shows and rolls one card of the level run's reward list: the one whose index is the number in its node's name.
+/// Shows and rolls one card of the level run's reward list: the one whose index is the number in its node's name. An
+/// empty cell is hidden.
 class UIRewardGrid : public Behaviour {
   TT_BEHAVIOUR(UIRewardGrid, Behaviour);
 
@@ -48,8 +49,6 @@ class UIRewardGrid : public Behaviour {
   void GetCardData();
   void File();
 
-  /// Holds all that shows only while the cell is filled.
-  Node* _face = nullptr;
   Image* _cardImage = nullptr;
   Label* _Name = nullptr;
   Node* _Up = nullptr;

@@ -13,7 +13,6 @@
 namespace tt {
 namespace {
 
-
 class Journey : public ScreenTest {
  protected:
   /// For a battle whose course does not matter.
@@ -80,7 +79,10 @@ TEST_F(Journey, AVeteranDrawsClaimsAndWinsAMedalAndKeepsItAll) {
   _player.FindCard(*prize);
   for (const bool firstLook : {true, false}) {
     _player.Tap(fmt::format("Deck/Card_{}", *prize));
-    EXPECT_EQ(TextOf("Details/Stats").find("<color=yellow> Up </color>") != std::string::npos, firstLook);
+    const auto saysUp = [](const Label* line) {
+      return line->Live() && line->Text().find("> Up <") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::any_of(RequireShowing("Details/Table").GetAllInTree<Label>(), saysUp), firstLook);
     _player.Tap("Details/Anywhere");
   }
 
@@ -141,6 +143,8 @@ TEST_F(Journey, TheIntroIgnoresEarlyKeysAndMovesOnByItself) {
   RunFor(6);
   ASSERT_EQ(TheWorld().SceneName(), "Start");
   EXPECT_FALSE(FindShowing("Block_1"));
+  for (const char* control : {"Invitation/Help", "HelpBook/Later", "HelpBook/Close"}) _player.Tap(control);
+  EXPECT_TRUE(FindShowing("Prompt")) << "reading the manual must not start the game";
   TheWorld().input().PressKey();
   RunFor(1.9f);
   EXPECT_EQ(TheWorld().SceneName(), "Start");

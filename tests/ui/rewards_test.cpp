@@ -14,10 +14,28 @@ namespace {
 
 using Rewards = ScreenTest;
 
+/// Shows nothing, and is closed at once.
+struct StandInAdvertiser final : Advertiser {
+  void Load(const std::string&, std::function<void(const std::string&)> done) override { done(error); }
+  void Show(const std::string& unitId, std::function<void()> closed) override {
+    shown.push_back(unitId);
+    closed();
+  }
+  void ShowVideo(const std::string& unitId, std::function<void()> rewarded, std::function<void()> closed) override {
+    if (watchedToTheEnd) rewarded();
+    Show(unitId, closed);
+  }
+
+  std::string error;
+  bool watchedToTheEnd = false;
+  std::vector<std::string> shown;
+};
+
 int CardsOwned() { return static_cast<int>(std::ranges::count_if(CardData::Ids(), CardData::IsUnlocked)); }
 
 TEST_F(Rewards, OfSeveralRollsTheBestValuesStayWhateverTheirOrder) {
-  const ProvidedAsset tables = EditedTables({{0, 9, 4, "10"}, {1, 9, 4, "10,100,Damage"}, {0, 9, 10, "99"}, {1, 9, 10, "99,9"}});
+  const ProvidedAsset tables =
+      EditedTables({{0, 9, 4, "10"}, {1, 9, 4, "10,100,Damage"}, {0, 9, 10, "99"}, {1, 9, 10, "99,9"}});
   Restart();
   const RewardDataGrid high({9, 9});
   const RewardDataGrid low({9, 3});
@@ -39,10 +57,11 @@ TEST_F(Rewards, DetailsCompareAnUpgradeWithWhatThePlayerLastSaw) {
   FileManager::WriteInXML_Normal(MyConst::SaveKey(MyConst::CardHaveUp, 1), 1);
   _player.ChooseLevel(1);
   _player.Tap("Card_1");
-  const std::string stats = TextOf("Details/Stats");
-  EXPECT_THAT(stats, testing::HasSubstr(" : 20<color=yellow> Up </color>31\n"));
-  EXPECT_THAT(stats, testing::HasSubstr(" : 25<color=yellow> Up </color>22\n"));
-  EXPECT_THAT(stats, testing::ContainsRegex("Health : [0-9]+\n"));
+  EXPECT_EQ(TextOf("Details/Stat_4/Value"), "20<color=yellow> Up </color>31");
+  EXPECT_EQ(TextOf("Details/Stat_10/Value"), "25<color=yellow> Up </color>22");
+  EXPECT_THAT(TextOf("Details/Stat_11/Name") + TextOf("Details/Stat_11/Value"),
+              testing::MatchesRegex("Health : [0-9]+"));
+  EXPECT_FALSE(FindShowing("Details/Stat_12"));
 }
 
 TEST_F(Rewards, NoDrawStartsWithoutItsGold) {
@@ -114,11 +133,8 @@ TEST_F(Rewards, TheDailyCardIsAMonsterThatOutlastsARestartAndIsNotPaidUnwatched)
 }
 
 TEST_F(Rewards, ButtonsSayWhyTheyRefuseAndTryAgainAtTheNextVisit) {
-  struct SoldOut final : Advertiser {
-    void Load(const std::string&, std::function<void(const std::string&)> done) override { done(error); }
-    void Show(const std::string&, std::function<void()> closed) override { closed(); }
-    std::string error = "No fill";
-  } advertiser;
+  StandInAdvertiser advertiser;
+  advertiser.error = "No fill";
   TheWorld().services().advertiser = &advertiser;
   OpenDraw(0);
   for (const bool online : {false, true}) {
@@ -134,6 +150,33 @@ TEST_F(Rewards, ButtonsSayWhyTheyRefuseAndTryAgainAtTheNextVisit) {
   _player.OpenRewards();
   _player.Tap("Offer_1");
   EXPECT_EQ(FileManager::Gold(), 500);
+}
+
+TEST_F(Rewards, TheDailyVideoPaysOnlyWhenItIsWatchedToItsEnd) {
+  StandInAdvertiser advertiser;
+  TheWorld().services().advertiser = &advertiser;
+  OpenDraw(0);
+  const int monster = FileManager::LoadInt_ADDate(MyConst::ADDayRewardID);
+  _player.OpenRewards();
+  for (const bool watched : {false, true}) {
+    advertiser.watchedToTheEnd = watched;
+    _player.Tap("Offer_3");
+    EXPECT_EQ(CardData::IsUnlocked(monster), watched);
+  }
+  EXPECT_EQ(TextOf("Offer_3/Caption"), "Tomorrow Prize");
+  EXPECT_THAT(advertiser.shown, testing::ElementsAre("trowel-en-day", "trowel-en-day"));
+}
+
+TEST_F(Rewards, TheChineseEditionPaysTheDailyCardsForAnInterstitial) {
+  WordManager::_NewGameEdition = WordManager::GameEdition::Chinese;
+  StandInAdvertiser advertiser;
+  TheWorld().services().advertiser = &advertiser;
+  OpenDraw(0);
+  const int monster = FileManager::LoadInt_ADDate(MyConst::ADDayRewardID);
+  _player.OpenRewards();
+  _player.Tap("Offer_3");
+  EXPECT_TRUE(CardData::IsUnlocked(monster));
+  EXPECT_THAT(advertiser.shown, testing::ElementsAre("trowel-day"));
 }
 
 }  // namespace

@@ -75,8 +75,12 @@ TEST_F(Selection, SlotsTakeOnlyTheirKindAndGiveCardsBack) {
   OpenGame();
   _player.ChooseLevel(1);
   _player.BuildDeck({});
-  for (const auto& [card, target] : {std::pair(54, "Weapon_1"), {20, "MonsterSlot"}, {145, "Member_1/Character"},
-                                     {20, "Member_1/Skill"}, {9, "Weapon_1"}, {2, "Weapon_1"}}) {
+  for (const auto& [card, target] : {std::pair(54, "Weapon_1"),
+                                     {20, "MonsterSlot"},
+                                     {145, "Member_1/Character"},
+                                     {20, "Member_1/Skill"},
+                                     {9, "Weapon_1"},
+                                     {2, "Weapon_1"}}) {
     const int before = CardIn(target);
     Drag(card, target);
     EXPECT_EQ(CardIn(target), before) << card;
@@ -98,7 +102,7 @@ TEST_F(Selection, TheInventorySettlesOnWholePagesAndCanAlwaysBeTurnedBack) {
   _player.Tap("MonstersTab");
   const ScrollView& view = *RequireShowing("MonsterShelf/View").Get<ScrollView>();
   const Placement place = PlacementOf(view.node());
-  const Vec2 gap = place.ToScreen({216, 0});  // Between two cells.
+  const Vec2 gap = place.ToScreen({225, 0});  // Between two cells.
   _player.finger().Drag(gap, gap - Vec2(450, 0));
   _player.Pause(1);
   EXPECT_NEAR(view.Position().x, 0.5f, 0.001f);

@@ -146,6 +146,7 @@ std::vector<int> ScreenGestures::Draw() {
 bool ScreenGestures::ClaimReward(int offer) {
   Tap(fmt::format("Rewards/Offer_{}", offer));
   if (FindShowing("Rewards/Advertisement") == nullptr) return false;
+  Await("Advertisement/Close");
   Tap("Advertisement/Close");
   Tap("Rewards/Collect");
   return true;

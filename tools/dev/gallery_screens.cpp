@@ -14,6 +14,7 @@
 #include "dev/gallery.h"
 #include "engine/widgets/layer.h"
 #include "engine/widgets/visuals.h"
+#include "ui/ads/house_advertiser.h"
 
 namespace tt {
 namespace {
@@ -23,6 +24,7 @@ constexpr int kHelpPages = 12;
 /// A weapon, an archaeologist and a monster; and a family's medal.
 constexpr int kUpgradesShown[] = {2, 55, 120};
 constexpr int kMedalShown = 47;
+constexpr int kCapturesShown[] = {101, 103, 115};
 
 bool InWindow(const Rect& box) {
   const Rect window{Vec2(-1), TheWorld().ScreenSize() + 1.f};
@@ -77,6 +79,7 @@ class ScreenTour {
     Visit("Deck/Card_1", "details_weapon", "Details/Anywhere");
     Visit("Deck/Card_51", "details_character", "Details/Anywhere");
     _player.BuildDeck({});
+    _player.Pause(1);
     Shoot("deck_full");
   }
 
@@ -90,6 +93,9 @@ class ScreenTour {
     EndBattle(false, "defeat");
     _player.LeaveSettlement("Again");
     EndBattle(true, "victory_no_cards");
+    _player.LeaveSettlement("Again");
+    for (const int id : kCapturesShown) EnvController::_Instance->SetRewardCard({id, 1});
+    EndBattle(true, "victory_few_cards");
     _player.LeaveSettlement("Again");
     for (int id = CardData::kFirstMonsterId; id <= CardData::kLastMonsterId; id += 2) {
       EnvController::_Instance->SetRewardCard({id, 3});
@@ -121,7 +127,8 @@ class ScreenTour {
     Shoot("rewards_due");
     for (int offer = 1; offer <= 3; ++offer) {
       _player.Tap(fmt::format("Rewards/Offer_{}", offer));
-      if (offer == 1) Shoot("advertisement");
+      if (offer != 2) Shoot(fmt::format("advertisement_{}", offer));
+      _player.Pause(HouseAdvertiser::kVideoTime);
       _player.Tap("Advertisement/Close");
       _player.Pause(0.4f);
       Shoot(fmt::format("reward_{}", offer));

@@ -38,6 +38,7 @@ TT_DESCRIBE(Label) {
   TT_FIELD(_wrap);
   TT_FIELD(_outline);
   TT_FIELD(_shadow);
+  TT_FIELD(_emphasis);
 }
 
 }  // namespace tt

@@ -78,6 +78,8 @@ class Label final : public Visual {
   /// Transparent for none.
   [[nodiscard]] Color Outline() const { return _outline; }
   [[nodiscard]] Color Shadow() const { return _shadow; }
+  /// How far marked text turns from the label's own colour to the markup's, from 0 to 1.
+  [[nodiscard]] float Emphasis() const { return _emphasis; }
 
  private:
   std::string _text;
@@ -88,6 +90,7 @@ class Label final : public Visual {
   bool _wrap = false;
   Color _outline{0, 0, 0, 0};
   Color _shadow{0, 0, 0, 0};
+  float _emphasis = 1;
 };
 
 }  // namespace tt

@@ -4,12 +4,14 @@
 
 #include "core/card_data.h"
 #include "core/file_manager.h"
-#include "core/settings.h"
 #include "engine/describe.h"
+#include "engine/log.h"
 #include "engine/widgets/visuals.h"
 #include "engine/world.h"
+#include "ui/ads/ad_id_manager.h"
+#include "ui/ads/advertisements.h"
 #include "ui/ads/claim_stamps.h"
-#include "ui/ads/interstitial.h"
+#include "ui/ads/house_advertiser.h"
 #include "ui/ads/reward_panel.h"
 #include "ui/panel_manager.h"
 
@@ -78,16 +80,20 @@ void ADButton::Initialization(Advertiser& advertiser) {
   _advertiser = &advertiser;
   MyConst::UI_EnterADPanel.Subscribe(this, &Self::Check);
   MyConst::LevelFinish.Subscribe(this, &Self::Check);
+  ADPanelScript::ReturnADPanel.Subscribe(this, [] { LogDebug("退出界面"); });
   Check();
 }
 
 void ADButton::Check() {
-  if (!NetAvailable()) return SetCaptions(WordManager::GetWord(kNoNetwork));
+  if (!NetAvailable()) {
+    LogDebug("无联网");
+    return SetCaptions(WordManager::GetWord(kNoNetwork));
+  }
   const std::optional<std::string> waiting = WaitingCaption();
   ShowOffer(!waiting);
-  if (waiting || (interstitial && interstitial->IsLoaded())) return SetCaptions(waiting);
+  if (waiting || (_ad && _ad->IsLoaded())) return SetCaptions(waiting);
   SetCaptions(WordManager::GetWord(kLoading));
-  LoadInterstitialAD();
+  RequestAd();
 }
 
 void ADButton::SetCaptions(const std::optional<std::string>& caption) {
@@ -100,22 +106,26 @@ void ADButton::SetCaptions(const std::optional<std::string>& caption) {
   _BottomText->SetText(WordManager::GetWord(canUse ? kClickToCollect : _label));
 }
 
-void ADButton::LoadInterstitialAD() {
-  interstitial = std::make_shared<Interstitial>(*_advertiser, UnitId());
-  interstitial->Loaded.Subscribe(this, &Self::Check);
-  interstitial->FailedToLoad.Subscribe(this, [this](const std::string& reason) { _captions->SetText(reason); });
-  interstitial->Closed.Subscribe(this, &Self::HandleOnAdClosed);
-  interstitial->Load();
+void ADButton::RequestAd() {
+  ListenTo(std::make_shared<Interstitial>(*_advertiser, UnitId()));
+  _ad->Load();
+}
+
+void ADButton::ListenTo(std::shared_ptr<Advertisement> ad) {
+  _ad = std::move(ad);
+  _ad->Loaded.Subscribe(this, &Self::Check);
+  _ad->FailedToLoad.Subscribe(this, [this](const std::string& reason) { _captions->SetText(reason); });
+  _ad->Closed.Subscribe(this, &Self::HandleOnAdClosed);
 }
 
 void ADButton::PointerDown(const PointerEvent&) {
   if (!canUse) return;
   SetCaptions(WordManager::GetWord(kNotAvailable));
-  interstitial->Show();
+  _ad->Show();
 }
 
 void ADButton::HandleOnAdClosed() {
-  interstitial.reset();
+  _ad.reset();
   Grant();
   ShowOffer(false);
   SetCaptions(WaitingCaption().value_or(WordManager::GetWord(kNotAvailable)));
@@ -123,7 +133,7 @@ void ADButton::HandleOnAdClosed() {
 
 TT_DESCRIBE(ADPassButton) {}
 
-const std::string& ADPassButton::UnitId() const { return Settings::Get().Ads().pass; }
+const std::string& ADPassButton::UnitId() const { return ADIDManager::GetPassRewardID_Android(); }
 
 std::optional<std::string> ADPassButton::WaitingCaption() const {
   if (FileManager::LoadInt_ADDate(MyConst::ADDateMissionIsPass) == 0) return std::nullopt;
@@ -133,11 +143,12 @@ std::optional<std::string> ADPassButton::WaitingCaption() const {
 void ADPassButton::Grant() {
   FileManager::WriteInXML_ADDate(MyConst::ADDateMissionIsPass, "1");
   _adRewardPanel->SetADRewardPanel(ADButtonTeyp::Pass);
+  RequestAd();  // The next win may be minutes away.
 }
 
 TT_DESCRIBE(ADHourButton) {}
 
-const std::string& ADHourButton::UnitId() const { return Settings::Get().Ads().hour; }
+const std::string& ADHourButton::UnitId() const { return ADIDManager::GetHoueRewardID_Android(); }
 
 std::optional<std::string> ADHourButton::WaitingCaption() const {
   return MinutesLeft(MinutesToHourReward(FileManager::LoadXML_ADDate(MyConst::ADDateHourLastTime), Now()));
@@ -148,24 +159,48 @@ void ADHourButton::Grant() {
   _adRewardPanel->SetADRewardPanel(ADButtonTeyp::Hour);
 }
 
-TT_DESCRIBE(ADDayButton_C) { TT_REQUIRED(_imageV); }
+TT_DESCRIBE(DailyButton) { TT_REQUIRED(_imageV); }
 
-const std::string& ADDayButton_C::UnitId() const { return Settings::Get().Ads().day; }
-
-std::optional<std::string> ADDayButton_C::WaitingCaption() const {
+std::optional<std::string> DailyButton::WaitingCaption() const {
   const int minutes = MinutesToDayReward(FileManager::LoadXML_ADDate(MyConst::ADDateDayLastTime), Now());
   return minutes > kMostMinutesShown ? WordManager::GetWord(kTomorrow) : MinutesLeft(minutes);
 }
 
-void ADDayButton_C::ShowOffer(bool due) {
+void DailyButton::ShowOffer(bool due) {
   TodayAwardID = due ? TodaysMonster() : 0;
   _T->SetPicture(due ? CardData::PicturePath(TodayAwardID) : _imageV);
 }
 
-void ADDayButton_C::Grant() {
+void DailyButton::Grant() {
   FileManager::WriteInXML_ADDate(MyConst::ADDateDayLastTime, DayStamp(Now()));
   FileManager::WriteInXML_ADDate(MyConst::ADDayRewardID, "0");
   _adRewardPanel->SetADRewardPanel(ADButtonTeyp::Day, TodayAwardID);
+}
+
+TT_DESCRIBE(ADDayButton_C) {}
+
+const std::string& ADDayButton_C::UnitId() const { return ADIDManager::GetDayRewardID_Android_C(); }
+
+TT_DESCRIBE(ADDayButton) {}
+
+const std::string& ADDayButton::UnitId() const { return ADIDManager::GetDayRewardID_Android(); }
+
+void ADDayButton::RequestAd() {
+  if (!_ad) {
+    const auto video = std::make_shared<RewardedVideo>(*_advertiser, UnitId());
+    video->Rewarded.Subscribe(this, [this] { _IsGetReward = true; });
+    video->FailedToLoad.Subscribe(this, [](const std::string& reason) {
+      LogInfo("HandleRewardBasedVideoFailedToLoad event received with message: {}", reason);
+    });
+    ListenTo(video);
+  }
+  _ad->Load();
+}
+
+// The day is stamped only now, with the payment, so that quitting on the video's last picture loses nothing.
+void ADDayButton::HandleOnAdClosed() {
+  if (std::exchange(_IsGetReward, false)) Grant();
+  Check();
 }
 
 TT_DESCRIBE(ADPanelScript) {
@@ -173,18 +208,22 @@ TT_DESCRIBE(ADPanelScript) {
   TT_REQUIRED(_passButton);
   TT_REQUIRED(_hourButton);
   TT_REQUIRED(_dayButton);
+  TT_REQUIRED(_dayVideoButton);
   TT_HANDLER(BackButton);
 }
 
 void ADPanelScript::OnCreate() {
   Advertiser* lent = TheWorld().services().advertiser;
-  for (ADButton* button : {_passButton, _hourButton, _dayButton}) {
-    button->Initialization(lent != nullptr ? *lent : *_houseAdvertiser);
-  }
+  Advertiser& advertiser = lent != nullptr ? *lent : *_houseAdvertiser;
+  advertiser.Initialize(ADIDManager::GetAppID_Android());
+  _passButton->Initialization(advertiser);
+  _hourButton->Initialization(advertiser);
+  WordManager::IsEnglish() ? _dayVideoButton->Initialization(advertiser) : _dayButton->Initialization(advertiser);
 }
 
 void ADPanelScript::BackButton() {
   Sounds().Sound_Enter();
+  ReturnADPanel.Raise();
   FileManager::XmlSave();
   Panels().SetADPanel(false);
   Panels().SetLuckDrawPanel(true);

@@ -10,10 +10,10 @@
 namespace tt {
 
 class ADRewardPanel;
+class Advertisement;
 class Advertiser;
 class HouseAdvertiser;
 class Image;
-class Interstitial;
 class Label;
 
 /// A reward that is paid when the advertisement shown by its button is closed. It can be pressed while the reward is
@@ -22,6 +22,7 @@ class ADButton : public Behaviour, public PressListener {
   TT_BEHAVIOUR(ADButton, Behaviour);
 
  public:
+  /// Without it the button stays inert.
   void Initialization(Advertiser& advertiser);
   [[nodiscard]] bool CanUse() const { return canUse; }
 
@@ -34,17 +35,23 @@ class ADButton : public Behaviour, public PressListener {
   /// Stamps the claim and pays.
   virtual void Grant() = 0;
   virtual void ShowOffer(bool /*due*/) {}
+  /// By default a new interstitial, which replaces the last.
+  virtual void RequestAd();
+  virtual void HandleOnAdClosed();
+
+  void Check();
+  void ListenTo(std::shared_ptr<Advertisement> ad);
 
   Image* _T = nullptr;
   ADRewardPanel* _adRewardPanel = nullptr;
 
+  Advertiser* _advertiser = nullptr;
+  std::shared_ptr<Advertisement> _ad;
+
  private:
   void PointerDown(const PointerEvent& event) override;
-  void Check();
   /// Usable without a caption, and greyed with one.
   void SetCaptions(const std::optional<std::string>& caption);
-  void LoadInterstitialAD();
-  void HandleOnAdClosed();
 
   Image* _TBG = nullptr;
   Label* _captions = nullptr;
@@ -54,8 +61,6 @@ class ADButton : public Behaviour, public PressListener {
   Node* _glow = nullptr;
 
   WordNumber _label;
-  Advertiser* _advertiser = nullptr;
-  std::shared_ptr<Interstitial> interstitial;
   bool canUse = false;
 };
 
@@ -86,16 +91,15 @@ class ADHourButton final : public ADButton {
 };
 
 /// Ten cards of one monster, once a day.
-class ADDayButton_C final : public ADButton {
-  TT_BEHAVIOUR(ADDayButton_C, ADButton);
+class DailyButton : public ADButton {
+  TT_BEHAVIOUR(DailyButton, ADButton);
 
- public:
-  ADDayButton_C() : ADButton(WordNumber::_9) {}
+ protected:
+  DailyButton() : ADButton(WordNumber::_9) {}
+  void Grant() override;
 
  private:
-  [[nodiscard]] const std::string& UnitId() const override;
   [[nodiscard]] std::optional<std::string> WaitingCaption() const override;
-  void Grant() override;
   void ShowOffer(bool due) override;
 
   /// The picture while no card is on offer.
@@ -103,11 +107,33 @@ class ADDayButton_C final : public ADButton {
   int TodayAwardID = 0;
 };
 
+/// The Chinese edition's daily reward, for an interstitial.
+class ADDayButton_C final : public DailyButton {
+  TT_BEHAVIOUR(ADDayButton_C, DailyButton);
+
+  [[nodiscard]] const std::string& UnitId() const override;
+};
+
+/// The English edition's daily reward, for a video that is watched to its end.
+class ADDayButton final : public DailyButton {
+  TT_BEHAVIOUR(ADDayButton, DailyButton);
+
+  [[nodiscard]] const std::string& UnitId() const override;
+  /// Loads its one video again.
+  void RequestAd() override;
+  void HandleOnAdClosed() override;
+
+  bool _IsGetReward = false;
+};
+
 /// The panel of the three advertisement rewards.
 class ADPanelScript final : public Behaviour {
   TT_BEHAVIOUR(ADPanelScript, Behaviour);
 
  public:
+  /// The panel is left.
+  static inline Event<> ReturnADPanel;
+
   void BackButton();
 
  private:
@@ -116,7 +142,8 @@ class ADPanelScript final : public Behaviour {
   HouseAdvertiser* _houseAdvertiser = nullptr;
   ADButton* _passButton = nullptr;
   ADButton* _hourButton = nullptr;
-  ADButton* _dayButton = nullptr;
+  ADDayButton_C* _dayButton = nullptr;
+  ADDayButton* _dayVideoButton = nullptr;
 };
 
 }  // namespace tt
