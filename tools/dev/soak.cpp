@@ -61,9 +61,9 @@ bool PlayOne(std::uint64_t seed) {
     report["fault"] = fault.what();
   }
   Report(report);
-  const bool sound = !report.contains("fault") && report["outcome"] != "stalled";
-  sound ? ScreenGestures().LeaveSettlement() : EnvController::_Instance->ContinueBackButton();
-  return sound;
+  FindShowing("LevelOver") != nullptr ? ScreenGestures().LeaveSettlement()
+                                      : EnvController::_Instance->ContinueBackButton();
+  return !report.contains("fault") && report["outcome"] != "stalled";
 }
 
 int Soak(const SoakJob& job) {
@@ -88,13 +88,15 @@ int Soak(const SoakJob& job) {
   return sound ? 0 : 1;
 }
 
-const DevCommand kSoak("soak", "Autoplay random decks on random levels, all in one world", [](CLI::App& app) -> DevCommand::Run {
-  auto job = std::make_shared<SoakJob>();
-  app.add_option("--battles", job->battles, "Each has the next seed")->check(CLI::PositiveNumber);
-  app.add_option("--rounds", job->rounds, "Play them all so often, and fail if memory keeps growing")->check(CLI::PositiveNumber);
-  app.add_option("--seed", job->seed, "Of the first battle");
-  return [job] { return Soak(*job); };
-});
+const DevCommand kSoak(
+    "soak", "Autoplay random decks on random levels, all in one world", [](CLI::App& app) -> DevCommand::Run {
+      auto job = std::make_shared<SoakJob>();
+      app.add_option("--battles", job->battles, "Each has the next seed")->check(CLI::PositiveNumber);
+      app.add_option("--rounds", job->rounds, "Play them all so often, and fail if memory keeps growing")
+          ->check(CLI::PositiveNumber);
+      app.add_option("--seed", job->seed, "Of the first battle");
+      return [job] { return Soak(*job); };
+    });
 
 }  // namespace
 }  // namespace tt
