@@ -1,7 +1,6 @@
 #include "platform/widget_batch.h"
 
 #include <cstddef>
-#include <ranges>
 
 namespace tt {
 namespace {
@@ -66,11 +65,13 @@ WidgetBatch::WidgetBatch()
 
 WidgetBatch::Run& WidgetBatch::RunFor(const Texture* texture, const Rect& clip, const Rect& area) {
   const auto overlaps = [&area](const Rect& other) { return !other.Within(area).Empty(); };
-  for (Run& run : _runs | std::views::reverse) {
-    if (run.texture == texture && run.clip == clip) return run;
-    if (std::ranges::any_of(run.covered, overlaps)) break;
+  auto run = _runs.rbegin();
+  for (; run != _runs.rend(); ++run) {
+    if (run->texture == texture && run->clip == clip) return *run;
+    if (std::ranges::any_of(run->covered, overlaps)) break;
   }
-  return _runs.emplace_back(Run{texture, clip});
+  // As early as it may be, so that what lies over it can still join the runs that follow.
+  return *_runs.insert(run.base(), {texture, clip});
 }
 
 void WidgetBatch::Add(const Placement& placed, const Rect& quad, const Rect& uv, const Ink& ink) {

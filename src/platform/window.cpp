@@ -10,7 +10,7 @@
 namespace tt {
 namespace {
 
-constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 62};  // Just above a 60 Hz screen, which paces itself.
+constexpr int kUsualRate = 60;  // frames a second
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 360;
 
@@ -28,6 +28,13 @@ void StartVideo(bool hidden) {
                        SDL_strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0);
   if (started && !unseen) return;
   throw PlatformError("no display: set DISPLAY or WAYLAND_DISPLAY, or start the game from a desktop");
+}
+
+/// A little less than the screen's own frame, so that it matters only where swapping does not wait for the screen.
+std::chrono::microseconds ShortestFrame(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+  return std::chrono::microseconds(970'000) / std::max(mode.refresh_rate, kUsualRate);
 }
 
 char LetterOf(const SDL_Keysym& key) {
@@ -132,7 +139,7 @@ void Window::Handle(const SDL_Event& event, World& world) {
 
 float Window::Present() {
   SDL_GL_SwapWindow(_window.get());
-  std::this_thread::sleep_until(_lastFrame + kShortestFrame);
+  std::this_thread::sleep_until(_lastFrame + ShortestFrame(_window.get()));
   const Clock::time_point now = Clock::now();
   return std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
 }

@@ -58,6 +58,8 @@ TEST(PacerTest, GivesUpSamplesForASlowCrowdButNotForAHitch) {
   EXPECT_EQ(after(99, 0.02f, 140'000), Smoothing::Filter);  // Quick only because of the filter.
   EXPECT_EQ(after(99, 0.06f, 50'000), Smoothing::Filter);
   EXPECT_EQ(after(20, 0.02f, 50'000), Smoothing::Samples);
+  after(99, 1, 500);  // A hidden window.
+  EXPECT_EQ(after(20, 1.f / 60, 90'000), Smoothing::Samples);
 }
 
 TEST(FacetsTest, KeepsJustTheTrianglesThatRunClockwiseOnTheScreen) {

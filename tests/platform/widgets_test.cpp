@@ -97,6 +97,23 @@ TEST_F(WindowWidgetTest, ImagesAreFilledMaskedClippedAndFaded) {
   for (const auto& [x, y, red] : samples) EXPECT_NEAR(picture.At(x, y)[0], red, 2) << "at " << x << ", " << y;
 }
 
+TEST_F(WindowWidgetTest, WidgetsShareDrawsButKeepTheirOrderWhereTheyOverlap) {
+  Show(R"(
+  A:
+    box: [top-left, 0, 0, 100, 100]
+    image: {color: "000000"}
+    children: &over {Skin: {box: fill, image: Textures/Skin/panel}, Top: {box: [20, 20], image: {color: ff0000}}}
+  B: {box: [top-left, 110, 0, 100, 100], image: {color: "000000"}, children: *over}
+  C: {box: [top-left, 220, 0, 100, 100], image: {color: "000000"}, children: *over})");
+  CountedDraws() = {};
+  const Bitmap picture = Paint();
+  EXPECT_EQ(CountedDraws().calls, 3);
+  for (const int x : {50, 160, 270}) {
+    EXPECT_EQ(picture.At(x, 50)[1], 0) << x;
+    EXPECT_GT(picture.At(x, 30)[1], 100) << x;
+  }
+}
+
 TEST_F(WindowWidgetTest, TextOfBothScriptsIsDrawnInsideItsBoxAndInItsColours) {
   const Label& label =
       *Show("\n  Text: {box: [200, 60], label: {size: 80, color: 00ff00, text: 'Win<color=#ff0000>进攻</color>'}}")
