@@ -69,6 +69,7 @@ struct MyConst {
   // Animator parameters.
   static inline const Name Act{"Act"};
   static inline const Name Shot{"Shot"};
+  static inline const Name Shot2{"Shot2"};
   static inline const Name Idle{"Idle"};
   static inline const Name Run{"Run"};
   static inline const Name JumpUp{"JumpUp"};

@@ -75,7 +75,7 @@ void BoomerangMayanShot::Fire(Node& target) {
   if (!_set2.Use()) return;
   Shot boomerang = ShotOf(_set2);
   boomerang.target = &target;
-  Trigger(MyConst::Shot);
+  Trigger(MyConst::Shot2);
   ShootAhead(Board::kCell, boomerang);
 }
 

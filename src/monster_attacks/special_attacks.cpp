@@ -15,8 +15,6 @@
 namespace tt {
 namespace {
 
-const Name kShot2{"Shot2"};
-
 /// The card of a body that can rise again, or else 0. A seedling bears its parent's card, and must not rise as that.
 int RisingCard(const Node& body) {
   const auto* hitPoints = body.Get<MonsterHP>();
@@ -180,7 +178,7 @@ void AnubisShot::Fight() {
   if (_set2.Use()) RaiseHp();
   if (!_set1.Ready() || !Faces(*_muzzle, kCone)) return;
   _set1.CoolDown();
-  Trigger(kShot2);
+  Trigger(MyConst::Shot2);
   ShootAtTarget(_muzzle->Position(), ShotOf(_set1));
 }
 
