@@ -101,10 +101,10 @@ TEST_F(WindowWidgetTest, WidgetsShareDrawsButKeepTheirOrderWhereTheyOverlap) {
   Show(R"(
   A:
     box: [top-left, 0, 0, 100, 100]
-    image: {color: "000000"}
+    image: Textures/Skin/panel_dark
     children: &over {Skin: {box: fill, image: Textures/Skin/panel}, Top: {box: [20, 20], image: {color: ff0000}}}
-  B: {box: [top-left, 110, 0, 100, 100], image: {color: "000000"}, children: *over}
-  C: {box: [top-left, 220, 0, 100, 100], image: {color: "000000"}, children: *over})");
+  B: {box: [top-left, 110, 0, 100, 100], image: Textures/Skin/panel_dark, children: *over}
+  C: {box: [top-left, 220, 0, 100, 100], image: Textures/Skin/panel_dark, children: *over})");
   CountedDraws() = {};
   const Bitmap picture = Paint();
   EXPECT_EQ(CountedDraws().calls, 3);
