@@ -8,25 +8,11 @@ namespace tt {
 
 void Read(const Value& value, Stamp& stamp) {
   using enum Stamp;
-  stamp = value.OneOf<Stamp>({{"soft", Soft},
-                              {"flash", Flash},
-                              {"disc", Disc},
-                              {"ring", Ring},
-                              {"badge", Badge},
-                              {"spark", Spark},
-                              {"star", Star},
-                              {"smoke", Smoke},
-                              {"debris", Debris},
-                              {"flame", Flame},
-                              {"drop", Drop},
-                              {"plus", Plus},
-                              {"flake", Flake},
-                              {"slash", Slash},
-                              {"tile", Tile},
-                              {"arrow", Arrow},
-                              {"beam", Beam},
-                              {"band", Band},
-                              {"square", Square}});
+  stamp = value.OneOf<Stamp>({{"soft", Soft},     {"flash", Flash}, {"disc", Disc},   {"ring", Ring},
+                              {"badge", Badge},   {"spark", Spark}, {"star", Star},   {"smoke", Smoke},
+                              {"debris", Debris}, {"flame", Flame}, {"drop", Drop},   {"coin", Coin},
+                              {"plus", Plus},     {"flake", Flake}, {"slash", Slash}, {"tile", Tile},
+                              {"arrow", Arrow},   {"beam", Beam},   {"band", Band},   {"square", Square}});
 }
 
 void Read(const Value& value, Facing& facing) {

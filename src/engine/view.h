@@ -24,6 +24,7 @@ enum class Stamp : std::uint8_t {
   Debris,  ///< A faceted chip.
   Flame,
   Drop,  ///< A glossy blob.
+  Coin,
   Plus,
   Flake,
   Slash,  ///< A crescent that bulges upward.

@@ -62,6 +62,16 @@ Ink Flake(Vec2 p) {
   return {Edge(std::min(arm, barb)), 1, Fade(glm::length(p)) * 0.8f};
 }
 
+/// Seen a little from the side, with a milled edge and a diamond struck in its face.
+Ink Coin(Vec2 p) {
+  const Vec2 face = (p + Vec2(0.08f, 0)) / Vec2(0.74f, 0.93f);
+  const float r = glm::length(face);
+  const float cover = Edge(std::min(r, glm::length(face - Vec2(0.24f, 0))) - 1);
+  if (r > 1) return {cover, 0.62f};
+  const bool raised = r > 0.76f || std::abs(face.x) + std::abs(face.y) < 0.48f;
+  return {cover, raised ? 1 : 0.82f, raised ? 0.3f * Clamp01(face.y) : 0};
+}
+
 /// The look of a shape at `p`, which runs from -1 to 1 with y up.
 Ink InkAt(Stamp stamp, Vec2 p) {
   const float r = glm::length(p);
@@ -89,6 +99,8 @@ Ink InkAt(Stamp stamp, Vec2 p) {
       return {Clamp01(-Teardrop(p) * 7), 1, Clamp01(-Teardrop(p * 1.6f + Vec2(0, 0.4f)) * 3) * 0.6f};
     case Stamp::Drop:
       return {Edge(r - 0.9f), 0.85f + 0.15f * p.y, Edge(glm::length(p - Vec2(-0.3f, 0.38f)) - 0.2f) * 0.8f};
+    case Stamp::Coin:
+      return Coin(p);
     case Stamp::Plus: {
       const float distance = Box(Fold(p, 4), {0.9f, 0.32f}, 0.12f);
       return {Edge(distance), 1, Edge(distance + 0.15f) * 0.55f};

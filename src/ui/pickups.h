@@ -42,10 +42,13 @@ class RewardGold final : public DroppedReward {
   TT_BEHAVIOUR(RewardGold, DroppedReward);
 
  public:
-  RewardGold() : DroppedReward(40, 10) {}
+  RewardGold() : DroppedReward(kLifetime, kDeepestFall) {}
   void Pickup() override;
 
  private:
+  static constexpr float kLifetime = 40;
+  static constexpr float kDeepestFall = 10;
+
   int _GoldValue = 0;
 };
 
@@ -54,13 +57,16 @@ class CardReward final : public DroppedReward, public CapturedCard {
   TT_BEHAVIOUR(CardReward, DroppedReward);
 
  public:
-  CardReward() : DroppedReward(30, 5) {}
+  CardReward() : DroppedReward(kLifetime, kDeepestFall) {}
 
   /// Draws its grade, which goes by the level's rating.
   void SetCardData(int id) override;
   void Pickup() override;
 
  private:
+  static constexpr float kLifetime = 30;
+  static constexpr float kDeepestFall = 5;
+
   /// The frame, which shows the grade, and the monster in it.
   Sprite* _cardImage = nullptr;
   Sprite* _portrait = nullptr;

@@ -34,6 +34,7 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
       {"a\nb", U"a|b", 10, false},
       {"此地形通过进攻", U"此地形通过|进攻", 10, false},
       {"此地形通过，进攻", U"此地形通|过，进攻", 10, false},
+      {"此地形通[过]", U"此地形通|[过]", 10, false},
       {"<color=red>ab</color> cd", U"abcd", 10, false},
       {"abcdef", U"abcdef", 8, false},
       {"abcd efgh ijkl", U"abcd|efgh|ijkl", 7, false},
@@ -42,11 +43,22 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
   SquareGlyphs widths;
   for (const auto& [text, lines, size, overflows] : cases) {
     SCOPED_TRACE(text);
-    const TextLayout layout = LayOutText(text, {.size = 10, .minSize = 5, .wrap = true}, {50, 25}, widths);
+    const TextLayout layout =
+        LayOutText(text, {.size = 10, .minSize = 5, .align = {0, 0.5f}, .wrap = true}, {50, 25}, widths);
     EXPECT_EQ(Spell(layout.glyphs), lines);
     EXPECT_EQ(layout.size, size);
     EXPECT_EQ(layout.overflows, overflows);
   }
+}
+
+TEST(TextLayout, CentredLinesAreEvenedOut) {
+  SquareGlyphs widths;
+  const auto lines = [&](const char* text) {
+    return Spell(LayOutText(text, {.size = 10, .minSize = 10, .wrap = true}, {70, 100}, widths).glyphs);
+  };
+  EXPECT_EQ(lines("此地形通过的进攻"), U"此地形通|过的进攻");
+  EXPECT_EQ(lines("ab cd e f"), U"abcd|ef");
+  EXPECT_EQ(lines("ab cd"), U"abcd");
 }
 
 TEST(TextLayout, ColoursNestAndBrokenInputStaysVisible) {

@@ -55,6 +55,7 @@ class ScreenTour {
     _player.finger().Tap(Vec2(0));
     _player.Pause(5);
     Shoot("title");
+    Visit("Invitation/Help", "title_manual", "HelpBook/Close");
     _player.finger().Tap(Vec2(0));
     _player.Pause(3);
   }
@@ -143,6 +144,7 @@ class ScreenTour {
     FileManager::WriteInXML_Normal(MyConst::AlreadyLevel, kLevelCount - 1);
     for (int medal = 1; medal <= kMedalCount; medal += 3) {
       FileManager::WriteInXML_Medal(1, medal, FileManager::_MedalAttribute::_MedalIsHas, "1");
+      FileManager::WriteInXML_Normal(MyConst::AllMapMedals, FileManager::LoadInt_Normal(MyConst::AllMapMedals) + 1);
     }
     for (const int id : CardData::Ids()) Upgrade(id);
     _player.LeaveDraw();

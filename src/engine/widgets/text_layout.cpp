@@ -14,8 +14,8 @@ constexpr float kCapitalHeight = 0.72f;
 
 constexpr char32_t kReplacement = 0xfffd;
 constexpr char32_t kFirstIdeograph = 0x2e80;
-constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』”’…,.;:!?)%";
-constexpr std::u32string_view kNeverLast = U"（《「『“‘(";
+constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』”’…,.;:!?)]%";
+constexpr std::u32string_view kNeverLast = U"（《「『“‘([";
 constexpr std::string_view kColorOpen = "<color=";
 constexpr std::string_view kColorClose = "</color>";
 
@@ -106,6 +106,18 @@ std::vector<Line> BreakLines(std::span<const TextGlyph> glyphs, std::span<const 
   return lines;
 }
 
+/// As many lines again, but as nearly of one length as they can be, so that no word is left alone on the last.
+std::vector<Line> Balanced(std::span<const TextGlyph> glyphs, std::span<const float> advances,
+                           std::vector<Line> lines) {
+  constexpr float kNarrowing = 0.1f;
+  const auto widest = [](std::span<const Line> of) { return std::ranges::max(of, {}, &Line::width).width; };
+  for (;;) {
+    std::vector<Line> narrower = BreakLines(glyphs, advances, widest(lines) - kNarrowing);
+    if (narrower.size() > lines.size() || widest(narrower) >= widest(lines)) return lines;
+    lines = std::move(narrower);
+  }
+}
+
 /// In text sizes. The first line needs no leading.
 float HeightOf(std::span<const Line> lines) { return 1 + kLineHeight * static_cast<float>(lines.size() - 1); }
 
@@ -142,6 +154,9 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, G
     layout.overflows = !Fits(lines, box / layout.size);
     if (!layout.overflows || layout.size <= smallest) break;
   }
+
+  const bool flushLeft = style.align.x == 0;
+  if (style.wrap && !flushLeft) lines = Balanced(glyphs, advances, std::move(lines));
 
   const Vec2 lean = style.align - 0.5f;
   const float height = HeightOf(lines) * layout.size;

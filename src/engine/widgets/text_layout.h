@@ -48,7 +48,8 @@ struct TextLayout {
 
 /// The characters of UTF-8 text, without its markup. A tag that is not understood stays as text.
 std::vector<TextGlyph> ParseMarkup(std::string_view text);
-/// Lines break at newlines and, when wrapping, at spaces and between Chinese characters.
+/// Lines break at newlines and, when wrapping, at spaces and between Chinese characters. Wrapped lines are evened out
+/// unless they are flush left.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, GlyphWidths& widths);
 
 }  // namespace tt

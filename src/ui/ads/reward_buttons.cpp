@@ -22,6 +22,8 @@ constexpr WordNumber kClickToCollect = WordNumber::_10;
 constexpr WordNumber kNoNetwork = WordNumber::_11;
 constexpr WordNumber kNotAvailable = WordNumber::_12;
 constexpr WordNumber kLoading = WordNumber::_13;
+constexpr WordNumber kNextTime = WordNumber::_14;
+constexpr WordNumber kMinutesLeft = WordNumber::_15;
 constexpr WordNumber kTomorrow = WordNumber::_16;
 constexpr Color kUnusable{0.5f, 0.5f, 0.5f, 0.5f};
 
@@ -44,7 +46,7 @@ LocalTime Now() {
 
 std::optional<std::string> MinutesLeft(int minutes) {
   if (minutes == 0) return std::nullopt;
-  return WordManager::GetWord(WordNumber::_14) + std::to_string(minutes) + WordManager::GetWord(WordNumber::_15);
+  return WordManager::GetWord(kNextTime) + std::to_string(minutes) + WordManager::GetWord(kMinutesLeft);
 }
 
 int GetRandomMonsterID() {
