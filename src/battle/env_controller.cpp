@@ -175,7 +175,7 @@ void EnvController::StopFighting() {
 
 Routine EnvController::Victory() {
   FileManager::WriteInXML_ADDate(MyConst::ADDateMissionIsPass, "0");
-  co_await Wait(kVictoryTime);  // Time to gather what the last bosses dropped.
+  co_await Wait(kVictoryTime);           // Time to gather what the last bosses dropped.
   while (_isPause) co_await NextStep();  // A pause stops the clock only from the next step.
   GameController::_Instance->GameOver();
   MyConst::LevelFinish.Raise();
@@ -210,6 +210,7 @@ BattleScreens& EnvController::Screens() const { return *_screens->Get<BattleScre
 
 void EnvController::AgainButton() {
   if (!_fighting || !_waves->CanCallEarly()) return;
+  UISound::_Instance->Sound_Enter();
   AgainButtonReward();
   _waves->StartNextWave();
 }
@@ -220,7 +221,9 @@ void EnvController::AgainButtonReward() {
 }
 
 void EnvController::StartDirectlyButton() {
-  if (_fighting) _waves->EndCountdown();
+  if (!_fighting) return;
+  UISound::_Instance->Sound_Enter();
+  _waves->EndCountdown();
 }
 
 void EnvController::BackButton() {

@@ -84,6 +84,7 @@ void UnitLook::SetTint(Color tint) {
 TT_DESCRIBE(HitPointBar) {
   TT_REQUIRED(HPSlider);
   TT_REQUIRED(_fill);
+  TT_FIELD(_crest);
   TT_FIELD(_alwaysShown);
   TT_FIELD(_squadColor);
   TT_FIELD(_friendlyColor);
@@ -99,6 +100,7 @@ void HitPointBar::Follow(Node& unit, int cardId, float height) {
   _height = height;
   const bool overCard = !CardData::IsArcId(cardId) && !CardData::IsMonsterId(cardId) && !IsEnemy(unit);
   _widget->SetSize(overCard ? _cardSize : _figureSize);
+  if (_crest != nullptr) _crest->SetActive(IsEnemy(unit));
   const Color sideColor = IsEnemy(unit) ? _enemyColor : _friendlyColor;
   _fill->SetColor(CardData::IsArcId(cardId) ? _squadColor : sideColor);
 }

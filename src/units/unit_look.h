@@ -63,6 +63,8 @@ class HitPointBar final : public Behaviour {
   /// The part that is shown and hidden.
   Bar* HPSlider = nullptr;
   Image* _fill = nullptr;
+  /// Shown for an enemy only.
+  Node* _crest = nullptr;
   bool _alwaysShown = false;
   Color _squadColor;
   Color _friendlyColor;
