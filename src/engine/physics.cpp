@@ -56,6 +56,8 @@ void Body::Reshape(Shape shape, Vec3 center, Vec3 size) {
   if (Live()) Moved();
 }
 
+bool Body::Alone() const { return node()._bodies.size() == 1; }
+
 Solid Body::InWorld() const {
   const Node& owner = node();
   const Pose& pose = owner.WorldPose();
@@ -107,7 +109,7 @@ std::vector<Node*> BodiesInSphere(Vec3 center, float radius, LayerSet layers, Tr
   std::vector<Node*> nodes;
   nodes.reserve(touched.size());
   for (const Item* item : touched) {
-    if (std::ranges::find(nodes, item->node) == nodes.end()) nodes.push_back(item->node);
+    if (item->body->Alone() || std::ranges::find(nodes, item->node) == nodes.end()) nodes.push_back(item->node);
   }
   return nodes;
 }

@@ -24,6 +24,8 @@ class Body final : public Behaviour {
 
   void Reshape(Shape shape, Vec3 center, Vec3 size);
   [[nodiscard]] bool IsTrigger() const { return _trigger; }
+  /// Whether its node has no other live body.
+  [[nodiscard]] bool Alone() const;
   /// Its shape where it stands now.
   [[nodiscard]] Solid InWorld() const;
 

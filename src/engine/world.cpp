@@ -94,12 +94,14 @@ void World::Dismiss(Behaviour& behaviour) {
 // Whatever becomes live during the walk joins its end, and waits for the next step.
 void World::Walk(Phase phase, void (Behaviour::*hook)()) {
   RunStarts();
+  constexpr std::size_t kLookAhead = 6;  // Behaviours lie all over the heap, so each is fetched before its turn.
   const int index = static_cast<int>(phase);
   std::vector<Behaviour*>& walk = _walks[index];
   if (std::erase(walk, nullptr) > 0) {
     for (int slot = 0; Behaviour * behaviour : walk) behaviour->_walkSlots[index] = slot++;
   }
   for (std::size_t i = 0, count = walk.size(); i < count; ++i) {
+    if (i + kLookAhead < count) __builtin_prefetch(walk[i + kLookAhead]);
     if (walk[i] != nullptr) (walk[i]->*hook)();
   }
 }
