@@ -125,6 +125,7 @@ class Driver {
     if (is("ring", 1, 1)) return _marks.Ring(Around(words[1], words.back()));
     if (is("arrow", 2)) return _marks.Arrow(Spot(words[1]), Spot(words[2]));
     if (is("hand", 1)) return _marks.Hand(Spot(words[1]));
+    if (is("hide", 1)) return RequireShowing(words[1]).SetActive(false);
     if (is("widgets", 0)) return ListWidgets();
     if (is("time", 1)) return Time(std::max(RoundToInt(Number(words[1])), 1));
     throw std::runtime_error("there is no such command; see tools/dev/drive.h");

@@ -12,6 +12,7 @@
 //   place CARD X,Y,Z [YAW]       order PORTRAITS X,Y,Z         both by touch; portraits count from 0
 //   save KEY VALUE               writes a value of the save's "Normal" page, such as AllGold
 //   ring SPOT [SPOT]             arrow SPOT SPOT               hand SPOT       these mark the next shot
+//   hide NODE                    switches it off, to keep it out of the shots
 //   widgets                      reports each widget that the pointer can reach
 //   time FRAMES                  draws that many frames, and reports their cost
 //
