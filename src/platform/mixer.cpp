@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kBufferFrames = 1024;  // 23 ms.
 constexpr int kVoices = 48;
-/// The volumes start at a half, and that should be loud enough.
-constexpr float kMasterGain = 2.5f;
+/// The volumes start at a half. That should be loud enough, yet leave the limiter little to do in a busy battle.
+constexpr float kMasterGain = 1.7f;
 
 std::span<float> Samples(Uint8* bytes, int count) { return {reinterpret_cast<float*>(bytes), count / sizeof(float)}; }
 
