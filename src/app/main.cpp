@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/preloader.h"
+#include "engine/resources.h"
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/mixer.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr char kTitle[] = "Trowel & Turret";
 
 void Play(LaunchOptions launch, const WindowOptions& windowOptions) {
+  if (!Assets().Has("settings")) throw PlatformError("no assets in " + Assets().Folder() + ": set TROWEL_ASSETS");
   Window window(windowOptions);
   Renderer renderer;
   const std::unique_ptr<SoundDevice> sound = OpenSoundDevice();
@@ -34,6 +36,7 @@ void Play(LaunchOptions launch, const WindowOptions& windowOptions) {
     window.Poll(world);
     world.Advance(seconds);
     preloader.Work(seconds);
+    if (window.Minimised()) continue;
     renderer.Pace(seconds);
     renderer.Draw(world);
   }

@@ -108,7 +108,8 @@ void AssistBall::RandomBuff() {
 
 void AssistBall::SetGrade(int grade) {
   _Grade = grade;
-  for (const Node* shown = _gradeLooks.at(grade - 1); Node * look : _gradeLooks) look->SetActive(look == shown);
+  const Node* shown = _gradeLooks.at(grade - 1);
+  for (Node* look : _gradeLooks) look->SetActive(look == shown);
 }
 
 Node* AssistBall::NearestEnemySeen() const {

@@ -132,11 +132,11 @@ void Clip::Apply(float time, float weight, std::vector<Offset>& offsets) const {
 }
 
 void Read(const Value& value, Clip& clip) {
-  clip.length = value["time"].Or(clip.length);
-  clip.hit = value["hit"].Or(clip.hit);
-  clip.blend = value["blend"].Or(clip.blend);
-  clip.hold = value["hold"].Or(clip.hold);
-  clip.whole = value["whole"].Or(clip.whole);
+  value.Take("time", clip.length);
+  value.Take("hit", clip.hit);
+  value.Take("blend", clip.blend);
+  value.Take("hold", clip.hold);
+  value.Take("whole", clip.whole);
   if (clip.length <= 0 || clip.blend <= 0) value.Fail("time and blend must be above 0");
   if (clip.hit < 0 || clip.hit > clip.length) value.Fail("hit must lie within the clip");
 

@@ -40,7 +40,7 @@ class ModelReader {
   /// Where the lines being read put their parts and nodes.
   struct Context {
     int bone = 0;
-    Placement frame;
+    PartPose frame;
     Palette palette;
     int nesting = 0;
   };
@@ -97,16 +97,16 @@ class ModelReader {
   void ReadPiece(Words& words, const Context& context) {
     const Value file = Open(words.Word("a model"), words.Where(), context.nesting);
     Palette palette;
-    Arrangement arrangement;
+    PartLayout layout;
     while (!words.Done()) {
-      if (arrangement.ReadWord(words)) continue;
+      if (layout.ReadWord(words)) continue;
       const std::size_t sign = words.Peek().find('=');
       if (sign == std::string_view::npos) words.Expected("a place or name=colour");
       const std::string swap = words.Word("name=colour");
       palette.Add(swap.substr(0, sign), swap.substr(sign + 1), words.Where());
     }
     palette.Add(context.palette);
-    for (const Placement& copy : arrangement.Copies()) {
+    for (const PartPose& copy : layout.Copies()) {
       ReadFiles(Lineage(file), {context.bone, context.frame * copy, palette, context.nesting + 1});
     }
   }
@@ -159,9 +159,9 @@ class ModelReader {
   }
 
   /// Changes only what the word names, so that a node can be opened again just to move it.
-  static bool ReadRest(Words& heading, const Placement& frame, Pose& rest) {
+  static bool ReadRest(Words& heading, const PartPose& frame, Pose& rest) {
     const std::string word(heading.Peek());
-    Placement written;
+    PartPose written;
     if (!ReadPoseWord(heading, written.pose)) return false;
     if (word == "at") rest.position = (frame * written).pose.position;
     if (word == "turn") rest.rotation = (frame * written).pose.rotation;

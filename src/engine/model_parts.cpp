@@ -116,12 +116,12 @@ Vec3 ReadAxis(Words& words) {
 }
 
 /// "around y 6", or "around y 3 over 90" for a fan about the first copy's place.
-std::vector<Placement> ReadAround(Words& words) {
+std::vector<PartPose> ReadAround(Words& words) {
   const Vec3 axis = ReadAxis(words);
   const int count = words.Count(2, kMaxRepeats);
   const std::optional<float> arc = words.Take("over") ? std::optional(words.Number()) : std::nullopt;
   const float step = arc ? *arc / static_cast<float>(count - 1) : 360 / static_cast<float>(count);
-  std::vector<Placement> repeats;
+  std::vector<PartPose> repeats;
   for (int i = 0; i < count; ++i) {
     repeats.push_back({{.rotation = AngleAxis(step * static_cast<float>(i) - arc.value_or(0) / 2, axis)}});
   }
@@ -129,10 +129,10 @@ std::vector<Placement> ReadAround(Words& words) {
 }
 
 /// "row 4 0.2 0 0": that many copies, each that far from the last.
-std::vector<Placement> ReadRow(Words& words) {
+std::vector<PartPose> ReadRow(Words& words) {
   const int count = words.Count(2, kMaxRepeats);
   const Vec3 step = words.Vector();
-  std::vector<Placement> repeats;
+  std::vector<PartPose> repeats;
   for (int i = 0; i < count; ++i) repeats.push_back({{.position = step * static_cast<float>(i)}});
   return repeats;
 }
@@ -192,7 +192,7 @@ Paint Palette::ReadColor(Words& words) const {
   return paint;
 }
 
-Placement Placement::operator*(const Placement& child) const {
+PartPose PartPose::operator*(const PartPose& child) const {
   Pose inner = child.pose;
   if (mirrored) {
     inner.position.x = -inner.position.x;
@@ -201,7 +201,7 @@ Placement Placement::operator*(const Placement& child) const {
   return {pose * inner, mirrored != child.mirrored};
 }
 
-Mat4 Placement::Matrix() const {
+Mat4 PartPose::Matrix() const {
   Mat4 matrix = pose.Matrix();
   if (mirrored) matrix[0] = -matrix[0];
   return matrix;
@@ -220,9 +220,9 @@ bool ReadPoseWord(Words& words, Pose& pose) {
   return true;
 }
 
-bool Arrangement::ReadWord(Words& words) {
+bool PartLayout::ReadWord(Words& words) {
   if (words.Take("mirror")) {
-    Repeat({Placement{}, kMirror});
+    Repeat({PartPose{}, kMirror});
   } else if (words.Take("around")) {
     Repeat(ReadAround(words));
   } else if (words.Take("row")) {
@@ -233,39 +233,39 @@ bool Arrangement::ReadWord(Words& words) {
   return true;
 }
 
-std::vector<Placement> Arrangement::Copies() const {
-  std::vector<Placement> copies;
-  for (const Placement& copy : _copies) copies.push_back(Placement{_pose} * copy);
+std::vector<PartPose> PartLayout::Copies() const {
+  std::vector<PartPose> copies;
+  for (const PartPose& copy : _copies) copies.push_back(PartPose{_pose} * copy);
   return copies;
 }
 
-void Arrangement::Repeat(const std::vector<Placement>& repeats) {
-  const std::vector<Placement> copies = Copies();
+void PartLayout::Repeat(const std::vector<PartPose>& repeats) {
+  const std::vector<PartPose> copies = Copies();
   _copies.clear();
   _pose = {};
-  for (const Placement& repeat : repeats) {
-    for (const Placement& copy : copies) _copies.push_back(repeat * copy);
+  for (const PartPose& repeat : repeats) {
+    for (const PartPose& copy : copies) _copies.push_back(repeat * copy);
   }
 }
 
-void ReadPart(Words& words, const Palette& palette, const Placement& frame, MeshBuilder& builder) {
+void ReadPart(Words& words, const Palette& palette, const PartPose& frame, MeshBuilder& builder) {
   const bool rod = words.Take("rod");
   const FormMaker make = rod ? ReadRod(words) : ReadShape(words);
   Paint paint;
   if (!palette.ReadWord(words, paint)) words.Fail("a part's colour comes right after its figures");
   Cut cut;
   Pose lie;
-  Arrangement arrangement;
+  PartLayout layout;
   while (!words.Done()) {
     if (words.Take("along")) {
       lie.rotation = RotationBetween(kUp, ReadAxis(words));
-    } else if (!ReadCutWord(words, cut) && !arrangement.ReadWord(words) && palette.ReadWord(words, paint)) {
+    } else if (!ReadCutWord(words, cut) && !layout.ReadWord(words) && palette.ReadWord(words, paint)) {
       words.Fail("a part has one colour; a second follows 'fade'");
     }
   }
   Form form = make(cut);
   if (!rod) form.Taper(cut.taper);
-  for (const Placement& copy : arrangement.Copies()) {
+  for (const PartPose& copy : layout.Copies()) {
     builder.Add(form, paint, frame.Matrix() * copy.Matrix() * lie.Matrix());
   }
 }

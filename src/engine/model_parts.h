@@ -36,34 +36,34 @@ class Palette {
 };
 
 /// A pose that may also mirror what it places, from right to left.
-struct Placement {
+struct PartPose {
   Pose pose;
   bool mirrored = false;
 
-  [[nodiscard]] Placement operator*(const Placement& child) const;
+  [[nodiscard]] PartPose operator*(const PartPose& child) const;
   [[nodiscard]] Mat4 Matrix() const;
 };
-inline const Placement kMirror{.mirrored = true};
+inline const PartPose kMirror{.mirrored = true};
 
 /// Reads "at", "turn" or "scale", with its figures, into `pose`; false when the next word is something else.
 bool ReadPoseWord(Words& words, Pose& pose);
 
 /// Where the copies of a part or of a piece go. Each repeat multiplies all the copies so far, and the pose words
 /// that follow it move them together.
-class Arrangement {
+class PartLayout {
  public:
   /// False when the next word is none of its own.
   bool ReadWord(Words& words);
-  [[nodiscard]] std::vector<Placement> Copies() const;
+  [[nodiscard]] std::vector<PartPose> Copies() const;
 
  private:
-  void Repeat(const std::vector<Placement>& repeats);
+  void Repeat(const std::vector<PartPose>& repeats);
 
-  std::vector<Placement> _copies{Placement{}};
+  std::vector<PartPose> _copies{PartPose{}};
   Pose _pose;
 };
 
 /// Reads a whole line such as "box 1 2 1 red at 0 1 0 mirror", and adds its copies within `frame`.
-void ReadPart(Words& words, const Palette& palette, const Placement& frame, MeshBuilder& builder);
+void ReadPart(Words& words, const Palette& palette, const PartPose& frame, MeshBuilder& builder);
 
 }  // namespace tt

@@ -1,6 +1,7 @@
 #include "engine/model_view.h"
 
 #include "engine/animator.h"
+#include "engine/camera.h"
 #include "engine/describe.h"
 #include "engine/model.h"
 #include "engine/template.h"
@@ -62,8 +63,7 @@ void ModelView::CopyPose(const ModelView& other) {
   _model = other._model;
   _bones.clear();
   other.BoneMatrices(_statue);
-  const Quat back = Inverse(other.node().Rotation());
-  const Mat4 toOrigin = Pose{back * -other.node().Position(), back}.Matrix();
+  const Mat4 toOrigin = ViewMatrix(other.node().WorldPose());
   for (Mat4& bone : _statue) bone = toOrigin * bone;
 }
 

@@ -10,6 +10,8 @@ using Entry = Solid::Entry;
 /// Forgives rounding where a cast starts or ends on a surface. Far below anything that the game measures.
 constexpr float kTouching = 1e-5f;
 
+bool IsFaceted(Shape shape) { return shape == Shape::Box || shape == Shape::Wedge; }
+
 Vec3 Along(const Solid& solid, Vec3 v) { return {Dot(v, solid.axes[0]), Dot(v, solid.axes[1]), Dot(v, solid.axes[2])}; }
 
 /// A wedge's slope passes through the centre of its box.
@@ -104,16 +106,15 @@ void Read(const Value& value, Shape& shape) {
 }
 
 Bounds Solid::Extent() const {
-  const bool faceted = shape == Shape::Box || shape == Shape::Wedge;
-  const Vec3 reach = faceted ? glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z
-                             : glm::abs(axes[1]) * HalfCore(*this) + half.x;
+  const Vec3 reach = IsFaceted(shape)
+                         ? glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z
+                         : glm::abs(axes[1]) * HalfCore(*this) + half.x;
   return {center - reach, center + reach};
 }
 
 std::optional<Entry> Solid::Enter(const Ray& ray, float length) const {
   const Ray local{Along(*this, ray.origin - center), Along(*this, ray.direction)};
-  const bool faceted = shape == Shape::Box || shape == Shape::Wedge;
-  const std::optional<Entry> entry = faceted ? EnterFaceted(*this, local) : EnterRounded(*this, local);
+  const std::optional<Entry> entry = IsFaceted(shape) ? EnterFaceted(*this, local) : EnterRounded(*this, local);
   if (!entry || entry->distance > length + kTouching) return std::nullopt;
   const Vec3 n = entry->normal;
   return Entry{std::min(entry->distance, length), axes[0] * n.x + axes[1] * n.y + axes[2] * n.z};

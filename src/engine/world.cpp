@@ -98,7 +98,8 @@ void World::Walk(Phase phase, void (Behaviour::*hook)()) {
   const int index = static_cast<int>(phase);
   std::vector<Behaviour*>& walk = _walks[index];
   if (std::erase(walk, nullptr) > 0) {
-    for (int slot = 0; Behaviour * behaviour : walk) behaviour->_walkSlots[index] = slot++;
+    int slot = 0;
+    for (Behaviour* behaviour : walk) behaviour->_walkSlots[index] = slot++;
   }
   for (std::size_t i = 0, count = walk.size(); i < count; ++i) {
     if (i + kLookAhead < count) __builtin_prefetch(walk[i + kLookAhead]);

@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "platform/limiter.h"
 #include "platform/music_player.h"
+#include "platform/muted_stderr.h"
 
 namespace tt {
 namespace {
@@ -80,15 +81,19 @@ class Mixer final : public SoundDevice {
   std::map<std::string, Mix_Chunk*> _chunks;
 };
 
+bool StartAudio() {
+  const MutedStderr muted;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> OpenSoundDevice() {
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
-    return std::make_unique<Mixer>();
-  }
+  if (StartAudio()) return std::make_unique<Mixer>();
   LogWarning("No sound device, so the game runs silent: {}", SDL_GetError());
-  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return nullptr;
 }
 

@@ -11,7 +11,7 @@ constexpr float kLongestSide = 4096;  // pixels
 // A picture is made anew only in steps of size, so that one that grows on the screen is not redrawn every frame.
 constexpr float kSvgStepsPerDoubling = 4;
 constexpr float kArtworkStepsPerDoubling = 2;
-constexpr float kSmallestArtwork = 160;  // pixels
+constexpr float kSmallestArtwork = 160;   // pixels
 constexpr int kLargePicture = 400 * 400;  // pixels
 constexpr std::size_t kIdleLargePictures = 8;
 
@@ -22,6 +22,13 @@ int StepFor(float scale, float stepsPerDoubling) {
 float ScaleOf(int step, float stepsPerDoubling) { return std::exp2(static_cast<float>(step) / stepsPerDoubling); }
 
 }  // namespace
+
+std::optional<std::string> PictureFile(std::string_view path) {
+  for (const char* ending : {".png", ".svg", ".jpg"}) {
+    if (std::string file = std::string(path) + ending; Assets().HasFile(file)) return file;
+  }
+  return std::nullopt;
+}
 
 const Texture* Pictures::Find(std::string_view path, Vec2 size) {
   Entry& entry = Open(path, size);
@@ -80,15 +87,14 @@ Pictures::Entry& Pictures::Open(std::string_view path, Vec2 size) {
 
   Entry entry;
   std::optional<Bitmap> bitmap;
-  for (const auto& [ending, source] : {std::pair(".png", Entry::Source::Pixels), {".svg", Entry::Source::Svg}, {".jpg", Entry::Source::Pixels}}) {
-    const std::string file = std::string(path) + ending;
-    if (bitmap || !Assets().HasFile(file)) continue;
-    entry = {source, Assets().DiskPath(file)};
+  if (const std::optional<std::string> file = PictureFile(path)) {
+    entry = {file->ends_with(".svg") ? Entry::Source::Svg : Entry::Source::Pixels, Assets().DiskPath(*file)};
     bitmap = LoadBitmap(entry.file);
   }
   int step = 0;
   if (!bitmap && _artist) {
-    step = StepFor(std::clamp(std::max(size.x, size.y), kSmallestArtwork, kLongestSide) / kSmallestArtwork, kArtworkStepsPerDoubling);
+    step = StepFor(std::clamp(std::max(size.x, size.y), kSmallestArtwork, kLongestSide) / kSmallestArtwork,
+                   kArtworkStepsPerDoubling);
     entry.source = Entry::Source::Artist;
     bitmap = _artist(path, kSmallestArtwork * ScaleOf(step, kArtworkStepsPerDoubling));
   }

@@ -13,6 +13,9 @@ namespace tt {
 
 struct RenderTexture;
 
+/// The PNG, SVG or JPEG, in that order, that holds the picture at a resource path.
+std::optional<std::string> PictureFile(std::string_view path);
+
 /// The pictures that have been asked for by their resource paths, kept on the GPU.
 class Pictures {
  public:
@@ -21,7 +24,7 @@ class Pictures {
 
   explicit Pictures(Artist artist = {}) : _artist(std::move(artist)) {}
 
-  /// The picture at `path` (no extension): a PNG, an SVG or the artist's work, in that order. It keeps its own
+  /// The picture at `path` (no extension): a file or else the artist's work. It keeps its own
   /// proportions and covers at least `size` pixels; a zero size asks for an SVG's own. Null for a missing picture,
   /// which is logged once. Changes no GL state but the bound texture, and the pointer lasts until `Trim`.
   const Texture* Find(std::string_view path, Vec2 size = {});

@@ -1,11 +1,14 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <thread>
 #include <utility>
 
+#include "engine/resources.h"
 #include "engine/world.h"
+#include "platform/muted_stderr.h"
 
 namespace tt {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 constexpr int kUsualRate = 60;  // frames a second
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 360;
+constexpr char kIcon[] = "Textures/Icons/trowel.svg";
 
 void StartVideo(bool hidden) {
   // The engine joins the mouse and the first finger itself.
@@ -21,6 +25,7 @@ void StartVideo(bool hidden) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (hidden) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+  const MutedStderr muted;
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // With no display SDL falls back on a driver that shows nothing, which is of use only to someone who asked for it.
   const bool unseen = started && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
@@ -35,6 +40,12 @@ std::chrono::microseconds ShortestFrame(SDL_Window* window) {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
   return std::chrono::microseconds(970'000) / std::max(mode.refresh_rate, kUsualRate);
+}
+
+void SetIcon(SDL_Window* window) {
+  SDL_Surface* icon = IMG_Load(Assets().DiskPath(kIcon).c_str());
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 char LetterOf(const SDL_Keysym& key) {
@@ -76,7 +87,10 @@ void Window::Open(const WindowOptions& options) {
     throw PlatformError(std::string("no OpenGL ES 3.0: install libgles2, libegl-mesa0 and libgl1-mesa-dri (") +
                         SDL_GetError() + ")");
   }
-  if (!options.hidden) SDL_SetWindowMinimumSize(_window.get(), kMinWidth, kMinHeight);
+  if (!options.hidden) {
+    SDL_SetWindowMinimumSize(_window.get(), kMinWidth, kMinHeight);
+    SetIcon(_window.get());
+  }
   SDL_GL_SetSwapInterval(1);
 }
 
@@ -88,6 +102,8 @@ Vec2 Window::Size() const {
   SDL_GL_GetDrawableSize(_window.get(), &width, &height);
   return Vec2(std::max(width, 1), std::max(height, 1));
 }
+
+bool Window::Minimised() const { return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
 Vec2 Window::MousePoint(int x, int y) const {
   int width = 0;
@@ -138,7 +154,7 @@ void Window::Handle(const SDL_Event& event, World& world) {
 }
 
 float Window::Present() {
-  SDL_GL_SwapWindow(_window.get());
+  if (!Minimised()) SDL_GL_SwapWindow(_window.get());
   std::this_thread::sleep_until(_lastFrame + ShortestFrame(_window.get()));
   const Clock::time_point now = Clock::now();
   return std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();

@@ -48,6 +48,7 @@ class Window final : public Display {
 
   /// In pixels, which on a dense screen are more than the window's own units.
   [[nodiscard]] Vec2 Size() const;
+  [[nodiscard]] bool Minimised() const;
 
  private:
   using Clock = std::chrono::steady_clock;

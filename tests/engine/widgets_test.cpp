@@ -207,5 +207,21 @@ TEST_F(WidgetTest, AScrollViewClipsItsContentAndTakesOverADrag) {
   EXPECT_THAT(Heard(), Contains("Sink.call 100"));
 }
 
+TEST_F(WidgetTest, TheWheelMovesTheViewUnderTheMouseEvenIfItCameThereByItself) {
+  Show(R"(
+  View: {box: [200, 100], scroll: List, children: {List: {box: [fill-top, 0, 0, 0, 420]}}})");
+  const auto turnWheelAt = [](Vec2 point) {
+    TheWorld().input().Move(Input::kMouse, point);
+    TheWorld().input().Scroll({0, -1});
+    TheWorld().Step();
+  };
+  const ScrollView& view = *At("View").Get<ScrollView>();
+  turnWheelAt({900, 360});
+  EXPECT_THAT(view.Position(), IsAt(0, 0));
+  At("View").Get<Widget>()->SetScreenPosition({900, 360});
+  turnWheelAt({900, 360});
+  EXPECT_THAT(view.Position(), IsAt(0, 0.25f));
+}
+
 }  // namespace
 }  // namespace tt

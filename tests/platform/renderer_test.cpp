@@ -4,6 +4,10 @@
 #include "engine/log.h"
 #include "engine/mesh.h"
 #include "engine/mesh_view.h"
+#include "engine/model.h"
+#include "engine/model_view.h"
+#include "engine/resources.h"
+#include "engine/widgets/visuals.h"
 #include "platform/studio.h"
 #include "platform/window.h"
 #include "support/game_test.h"
@@ -155,6 +159,46 @@ behaviours:
 
   EXPECT_EQ(Seen({5, 0, 6}), kZero);
   EXPECT_GT(Seen({-5, 0, 6}).r, 100);
+}
+
+TEST_F(RendererTest, AnImageShowsWhatItsCameraFilmsTheRightWayUp) {
+  Camera& lens = AddCamera();
+  lens.SetTarget(std::make_shared<RenderTexture>());
+  AddBox({5, 0, 5}, {2, 1, 2}, {1, 0, 0}).node().SetLayer(Layer::UI);
+  _camera._layers = Layer::Default;
+  EXPECT_GT(Seen({5, 0.5f, 5}).g, 100);
+  Make("{screen: 0, image: {}}").Get<Image>()->SetFeed(lens.Target());
+  EXPECT_LT(Seen({5, 0.5f, 5}).g, 30);
+  EXPECT_GT(Seen({5, 0.5f, -5}).g, 100);
+}
+
+class Curtain final : public ScreenOverlay {
+ public:
+  [[nodiscard]] std::vector<ScreenQuad> Quads() const override { return {{{200, 100}, {100, 200}, {0, 1, 0, 1}}}; }
+};
+
+TEST_F(RendererTest, AnOverlayCoversItsPartOfThePicture) {
+  _camera.node().Add<Curtain>();
+  EXPECT_EQ(Seen({5, 0, 5}), Vec3(0, 255, 0));
+  EXPECT_GT(Seen({5, 0, -5}).r, 100);
+}
+
+TEST_F(RendererTest, TreadsRunOnlyWhileTheirMaterialHasASpeed) {
+  const ProvidedAsset belt("models/Belt.yaml", "parts: [box 4 1 4 ffffff tread bevel 0]");
+  ModelView& view = ModelView::AddTo(Make("{}"), Assets().Get<Model>("models/Belt"));
+  const auto changeInHalfASecond = [this] {
+    const float before = Seen({0, 0.5f, 0}).r;
+    RunFor(0.5f);
+    return std::abs(Seen({0, 0.5f, 0}).r - before);
+  };
+  EXPECT_EQ(changeInHalfASecond(), 0);
+  view.GetMaterial().Set(MaterialKey::TreadSpeed, 1.f);
+  EXPECT_GT(changeInHalfASecond(), 50);
+}
+
+TEST_F(RendererTest, FramesAreCappedWhereSwappingDoesNotWait) {
+  _window.Present();
+  EXPECT_GT(_window.Present(), 1.f / 65);
 }
 
 class Mist final : public ImageEffect {

@@ -1,7 +1,6 @@
 #include "dev/autoplay.h"
 
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <map>
 
 #include "battle/env_controller.h"
@@ -10,6 +9,7 @@
 #include "core/files.h"
 #include "dev/command.h"
 #include "dev/report.h"
+#include "dev/stopwatch.h"
 #include "platform/bitmaps.h"
 #include "platform/renderer.h"
 
@@ -79,13 +79,13 @@ class Photographer {
 int PlayAll(AutoplayJob job, int battles) {
   bool sound = true;
   for (; battles > 0; --battles, ++job.seed) {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     const BattleRecord record = Autoplay(job);
     nlohmann::ordered_json report{{job.level.isMedal ? "map" : "level", job.level.level}};
     if (job.level.isMedal) report["medal"] = job.level.medalId;
     report["seed"] = job.seed;
     Describe(record, report);
-    report["wall_s"] = Rounded(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    report["wall_s"] = Rounded(watch.Milliseconds() / 1000);
     Report(report);
     sound &= record.outcome == BattleRecord::Outcome::Won ||
              (record.outcome == BattleRecord::Outcome::Lost && !job.immortal);

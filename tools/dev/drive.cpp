@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <sstream>
 
 #include "app/options.h"
@@ -30,12 +29,11 @@ constexpr std::int64_t kFinger = 1;
 constexpr float kPatience = 30;  // seconds
 constexpr int kMoveSteps = 12;
 constexpr int kSettleSteps = 3;
-constexpr int kWarmUpFrames = 20;  // in which meshes are uploaded, shaders compiled and the smoothing chosen
 
-using Words = std::vector<std::string>;
+using Tokens = std::vector<std::string>;
 
-Words Split(std::string_view text, char separator) {
-  Words words;
+Tokens Split(std::string_view text, char separator) {
+  Tokens words;
   std::istringstream stream{std::string(text)};
   for (std::string word; std::getline(stream, word, separator);) {
     if (!word.empty()) words.push_back(word);
@@ -50,7 +48,7 @@ float Number(const std::string& word) {
 
 /// "1,2" or "1,2,3", which must have `count` parts.
 Vec3 Numbers(std::string_view text, std::size_t count) {
-  const Words parts = Split(text, ',');
+  const Tokens parts = Split(text, ',');
   if (parts.size() != count) throw std::runtime_error(fmt::format("'{}' should be {} numbers", text, count));
   return {Number(parts[0]), Number(parts[1]), count > 2 ? Number(parts[2]) : 0};
 }
@@ -98,7 +96,7 @@ class Driver {
  public:
   explicit Driver(Renderer& renderer) : _renderer(renderer) {}
 
-  void Obey(const Words& words) {
+  void Obey(const Tokens& words) {
     const auto is = [&words](std::string_view verb, std::size_t least, std::size_t spare = 0) {
       return words[0] == verb && words.size() > least && words.size() <= least + spare + 1;
     };
@@ -127,7 +125,6 @@ class Driver {
     if (is("hand", 1)) return _marks.Hand(Spot(words[1]));
     if (is("hide", 1)) return RequireShowing(words[1]).SetActive(false);
     if (is("widgets", 0)) return ListWidgets();
-    if (is("time", 1)) return Time(std::max(RoundToInt(Number(words[1])), 1));
     throw std::runtime_error("there is no such command; see tools/dev/drive.h");
   }
 
@@ -146,22 +143,18 @@ class Driver {
   }
 
   void Press(Vec2 point) {
-    _world.input().Press(kFinger, _finger = point);
-    Run(kSettleSteps);
+    _player.finger().Press(point);
+    Run(kSettleSteps - 1);
   }
 
   void Move(Vec2 point) {
-    const Vec2 from = _finger;
-    for (int step = 1; step <= kMoveSteps; ++step) {
-      _world.input().Move(kFinger, _finger = Lerp(from, point, static_cast<float>(step) / kMoveSteps));
-      Run(1);
-    }
+    _player.finger().MoveTo(point, kMoveSteps);
     Run(kSettleSteps);
   }
 
   void Release() {
-    _world.input().Release(kFinger, _finger);
-    Run(kSettleSteps);
+    _player.finger().Release();
+    Run(kSettleSteps - 1);
   }
 
   void Stroke(Vec2 from, std::optional<Vec2> to) {
@@ -181,7 +174,7 @@ class Driver {
     node.Turn(kUp, yaw);
   }
 
-  void Battle(const Words& words) {
+  void Battle(const Tokens& words) {
     Deck deck;
     if (words.size() > 2) deck.weapons = Integers(words[2]);
     if (words.size() > 3) deck.squad = Integers(words[3]);
@@ -207,26 +200,8 @@ class Driver {
     Report({{"shot", file}, {"draw_calls", _renderer.Counts().calls}, {"triangles", _renderer.Counts().triangles}});
   }
 
-  void Time(int frames) {
-    float seconds = 0;
-    for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
-      _world.Step();
-      _renderer.Draw(_world);
-      glFinish();
-      const float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-      _renderer.Pace(spent);
-      if (frame >= 0) seconds += spent;
-    }
-    Report({{"frame_ms", 1000 * seconds / static_cast<float>(frames)},
-            {"filtered", _renderer.Smoothes() == Smoothing::Filter},
-            {"draw_calls", _renderer.Counts().calls},
-            {"triangles", _renderer.Counts().triangles}});
-  }
-
   Renderer& _renderer;
   World& _world = TheWorld();
-  Vec2 _finger{0};
   Marks _marks;
   BattleGestures _player{Finger(kFinger, [this] { Run(1); })};
 };
@@ -273,7 +248,7 @@ void Drive(std::string_view script, Renderer& renderer) {
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    const Words words = Split(line.substr(0, line.find('#')), ' ');
+    const Tokens words = Split(line.substr(0, line.find('#')), ' ');
     try {
       if (!words.empty()) driver.Obey(words);
     } catch (const std::exception& error) {

@@ -6,7 +6,7 @@
 //   until WIDGET [SECONDS]       waits for it to show, and fails after 30 s or the time given
 //   tap SPOT                     drag SPOT SPOT                key
 //   press SPOT                   move SPOT                     release
-//   shot FILE.png|jpg             size WIDTH HEIGHT
+//   shot FILE.png|jpg            size WIDTH HEIGHT
 //   scene NAME                   spawn TEMPLATE X,Y,Z [YAW]    send NODE MESSAGE [NUMBER]
 //   battle LEVEL [WEAPONS [SQUAD [MONSTER]]]   jumps into a level; the deck is lists of card ids, such as 51,52,53
 //   place CARD X,Y,Z [YAW]       order PORTRAITS X,Y,Z         both by touch; portraits count from 0
@@ -14,7 +14,6 @@
 //   ring SPOT [SPOT]             arrow SPOT SPOT               hand SPOT       these mark the next shot
 //   hide NODE                    switches it off, to keep it out of the shots
 //   widgets                      reports each widget that the pointer can reach
-//   time FRAMES                  draws that many frames, and reports their cost
 //
 // A SPOT is a widget, X,Y in pixels from the top left as in a screenshot, cell:X,Z on the lower floor or top:X,Z on
 // the upper. A widget or a node is named by the end of its path, in which steps may be left out: Deck/Start.

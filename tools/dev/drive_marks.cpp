@@ -18,7 +18,7 @@ void Marks::Arrow(Vec2 from, Vec2 to) {
   const Vec2 way = (to - from) / WidgetScale();
   Widget& arrow = Add("Arrow", (from + to) * 0.5f);
   arrow.SetSize({glm::length(way), arrow.Size().y});
-  arrow.node().SetLocalEuler({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+  arrow.node().SetLocalEuler({0, 0, Degrees(std::atan2(way.y, way.x))});
 }
 
 void Marks::Hand(Vec2 tip) { Add("Hand", tip); }

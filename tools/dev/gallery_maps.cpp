@@ -18,8 +18,7 @@ constexpr Vec2 kBattleScreen{1280, 720};
 constexpr int kSheetWidth = 1900;  // pixels
 constexpr int kPictureHeight = 270;
 constexpr int kRowHeight = kPictureHeight + Sheet::kLabelHeight;
-constexpr int kMapsOfTheme = 3;
-constexpr int kThemes = kMapCount / kMapsOfTheme;
+constexpr int kMapsOfTheme = kMapCount / kThemeCount;
 
 /// The battle camera, with the room that the controls leave it.
 void AddCamera(Node& node) {
@@ -58,10 +57,10 @@ void DrawMap(const GalleryJob& job, int map, ScenePainter& studio, Sheet& sheet,
 
 void DrawMaps(const GalleryJob& job) {
   ScenePainter studio;
-  for (int theme = 1; theme <= kThemes; ++theme) {
+  for (int theme = 1; theme <= kThemeCount; ++theme) {
     Sheet sheet(kSheetWidth, kMapsOfTheme * kRowHeight);
     int rows = 0;
-    for (int map = theme; map <= kMapCount; map += kThemes) {
+    for (int map = theme; map <= kMapCount; map += kThemeCount) {
       if (job.Wants(fmt::format("map_{:02}", map))) DrawMap(job, map, studio, sheet, rows++ * kRowHeight);
     }
     if (rows > 0) job.Save(sheet.Picture(), fmt::format("theme_{}", theme));

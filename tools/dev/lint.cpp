@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/game.h"
 #include "dev/command.h"
+#include "dev/report.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/world.h"
@@ -53,7 +54,7 @@ int RunLintCommand() {
       {"maps",
        std::ranges::count_if(lint.Templates(), [](const auto& entry) { return entry.first.starts_with("Env/"); })},
       {"unused_behaviours", booted ? lint.UnusedBehaviours() : std::vector<std::string>()}};
-  fmt::print("{}\n", report.dump());
+  Report(report);
   return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -5,13 +5,14 @@
 #include "core/card_data.h"
 #include "dev/lint.h"
 #include "engine/resources.h"
+#include "platform/pictures.h"
 #include "platform/studio.h"
 
 namespace tt {
 namespace {
 
 bool PictureExists(const std::string& path) {
-  if (Assets().HasFile(path + ".png") || Assets().HasFile(path + ".svg")) return true;
+  if (PictureFile(path)) return true;
   return std::ranges::any_of(Assets().Get<PictureRules>("Textures/drawn").rules, [&](const PictureRule& rule) {
     return path.starts_with(rule.prefix) && rule.kind(rule.from + path.substr(rule.prefix.size()));
   });

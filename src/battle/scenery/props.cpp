@@ -130,10 +130,10 @@ void Read(const Value& value, PropRow& row) {
   row.at = GroundPoint(value.Require("at"));
   row.to = value["to"] ? GroundPoint(value["to"]) : row.at;
   row.count = CountOf(value["count"], value["to"] ? 2 : 1);
-  row.yaw = value["yaw"].Or(row.yaw);
-  row.scale = value["scale"].Or(row.scale);
+  value.Take("yaw", row.yaw);
+  value.Take("scale", row.scale);
   Read(value["y"], row.y);
-  row.mirror = value["mirror"].Or(row.mirror);
+  value.Take("mirror", row.mirror);
 }
 
 void Read(const Value& value, PropScatter& scatter) {
@@ -141,8 +141,8 @@ void Read(const Value& value, PropScatter& scatter) {
   Read(value.Require("model"), scatter.model);
   scatter.count = CountOf(value.Require("count"), 0);
   scatter.clump = CountOf(value["clump"], scatter.clump);
-  scatter.scale = value["scale"].Or(scatter.scale);
-  scatter.afloat = value["afloat"].Or(scatter.afloat);
+  value.Take("scale", scatter.scale);
+  value.Take("afloat", scatter.afloat);
 }
 
 void Read(const Value& value, Garnish& garnish) {

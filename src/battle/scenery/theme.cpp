@@ -46,17 +46,17 @@ void Read(const Value& value, Paving& paving) {
   paving.patterns = ReadSome<StonePattern>(value.Require("patterns"));
   paving.colors = ReadSome<Color>(value.Require("colors"));
   paving.accents = value["accents"] ? ReadSome<Color>(value["accents"]) : paving.colors;
-  paving.lamp = value["lamp"].Or(paving.lamp);
-  paving.joint = value["joint"].Or(paving.joint);
-  paving.seam = value["seam"].Or(paving.seam);
-  paving.stain = value["stain"].Or(paving.stain);
-  paving.gap = value["gap"].Or(paving.gap);
-  paving.bevel = value["bevel"].Or(paving.bevel);
-  paving.relief = value["relief"].Or(paving.relief);
-  paving.round = value["round"].Or(paving.round);
-  paving.rough = value["rough"].Or(paving.rough);
-  paving.checker = value["checker"].Or(paving.checker);
-  paving.shine = value["shine"].Or(paving.shine);
+  value.Take("lamp", paving.lamp);
+  value.Take("joint", paving.joint);
+  value.Take("seam", paving.seam);
+  value.Take("stain", paving.stain);
+  value.Take("gap", paving.gap);
+  value.Take("bevel", paving.bevel);
+  value.Take("relief", paving.relief);
+  value.Take("round", paving.round);
+  value.Take("rough", paving.rough);
+  value.Take("checker", paving.checker);
+  value.Take("shine", paving.shine);
 }
 
 void Read(const Value& value, Trim& trim) {
@@ -70,10 +70,10 @@ void Read(const Value& value, Soil& soil) {
   value.AllowKeys({"color", "patch", "cliff", "trail", "shore", "water", "waterGlow", "bumps", "rise", "ledge"});
   const auto color = [&](std::string_view key) { return value.Require(key).As<Color>(); };
   soil = {color("color"), color("patch"), color("cliff"), color("trail"), color("shore"), color("water")};
-  soil.waterGlow = value["waterGlow"].Or(soil.waterGlow);
-  soil.bumps = value["bumps"].Or(soil.bumps);
-  soil.rise = value["rise"].Or(soil.rise);
-  soil.ledge = value["ledge"].Or(soil.ledge);
+  value.Take("waterGlow", soil.waterGlow);
+  value.Take("bumps", soil.bumps);
+  value.Take("rise", soil.rise);
+  value.Take("ledge", soil.ledge);
 }
 
 void Read(const Value& value, Theme& theme) {

@@ -52,7 +52,9 @@ void PointerRouter::Route() {
   for (const Touch& touch : input.Touches()) Follow(_pointers[touch.id], touch);
 
   Pointer& mouse = _pointers[0];
-  if (input.TouchCount() == 0 && input.PointerHovers() && input.Pointer() != mouse.position) {
+  // The wheel counts as a move, since what lies under a resting mouse may have changed.
+  const bool stirred = input.Pointer() != mouse.position || input.Wheel() != Vec2(0);
+  if (input.TouchCount() == 0 && input.PointerHovers() && stirred) {
     Aim(mouse, input.Pointer());
     Hover(mouse);
   }
