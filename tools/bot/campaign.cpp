@@ -10,6 +10,7 @@ namespace {
 
 using Outcome = BattleRecord::Outcome;
 
+constexpr int kTriesBeforeWary = 2;
 /// Keeps the whims of one campaign's battles apart from another's.
 constexpr std::uint64_t kSeedStride = 10'000;
 
@@ -39,7 +40,7 @@ Outcome Campaign::Fight(int level, int attempt) {
     while (!_screens.Draw().empty()) ++_draws;
     _screens.LeaveDraw();
   }
-  const Deck deck = ChooseDeck();
+  const Deck deck = ChooseDeck(attempt > kTriesBeforeWary);
   _screens.BuildDeck(deck);
   _screens.StartBattle();
 

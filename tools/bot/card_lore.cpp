@@ -122,13 +122,13 @@ void MakeSquadImmortal() {
   }
 }
 
-Deck ChooseDeck() {
+Deck ChooseDeck(bool wary) {
   Deck deck{.weapons = {}, .squad = Owned(CardData::IsArcId)};
   deck.squad.resize(Battlefield::kSquadSize);
   if (const auto monsters = Owned(CardData::IsMonsterId); !monsters.empty()) deck.monster = monsters.front();
 
   std::vector<int> weapons = Owned(CardData::IsWeaponId);
-  for (const CardUse need : {Turret, Lobber, LaneGun, Trap, Obstacle, Medicine}) {
+  for (const CardUse need : {Turret, Lobber, LaneGun, wary ? Station : Trap, Obstacle, Medicine}) {
     const auto best = std::ranges::find(weapons, need, [](int id) { return CardLore::Of(id).use; });
     if (best == weapons.end()) continue;
     deck.weapons.push_back(*best);

@@ -54,6 +54,7 @@ void GiveCard(int id, float grade);
 void MakeSquadImmortal();
 
 /// The deck that the player would take from the cards now owned: the best few guns, and something for every need.
-Deck ChooseDeck();
+/// A `wary` player, who expects a hard fight, takes healing in place of a trap.
+Deck ChooseDeck(bool wary);
 
 }  // namespace tt

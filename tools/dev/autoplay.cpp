@@ -33,7 +33,7 @@ Deck Equip(const AutoplayJob& job) {
     if (owned || job.monster == id) GiveCard(id, grade);
   }
   if (job.immortal) MakeSquadImmortal();
-  Deck deck = ChooseDeck();
+  Deck deck = ChooseDeck(job.cards == Cards::Best);
   if (!job.weapons.empty()) deck.weapons = job.weapons;
   if (!job.squad.empty()) deck.squad = job.squad;
   deck.monster = job.monster.value_or(deck.monster);
