@@ -7,7 +7,7 @@
 namespace tt {
 namespace {
 
-constexpr Color kBlinkColor{8, 0.45f, 0.4f};  // Far brighter than white, so that dark and teal clothes redden too.
+constexpr Color kBlinkColor{5, 0.45f, 0.4f};  // Far brighter than white, so that dark and teal clothes redden too.
 constexpr double kBlinkPeriod = 0.3;
 constexpr float kLastChanceTime = 1;
 
