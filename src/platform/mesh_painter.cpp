@@ -222,6 +222,7 @@ void MeshPainter::PaintSeeThrough(const MeshDraw& draw, const DrawList& list) {
 
 void MeshPainter::Submit(const Shader& shader, const MeshDraw& draw, Part part) {
   Uploaded& mesh = Upload(draw.mesh);
+  mesh.drawn = true;
   _indices.clear();
   if (part != Part::Glass) mesh.solid.AddFacing(draw.placements, _viewpoint, _indices);
   if (part != Part::Solid) mesh.glass.AddFacing(draw.placements, _viewpoint, _indices);
@@ -246,7 +247,11 @@ MeshPainter::Uploaded& MeshPainter::Upload(const std::shared_ptr<const Mesh>& me
 }
 
 void MeshPainter::Tidy() {
-  std::erase_if(_uploaded, [](const auto& entry) { return entry.second.mesh.use_count() == 1; });
+  std::erase_if(_uploaded, [](const auto& entry) {
+    const Uploaded& uploaded = entry.second;
+    return uploaded.mesh.use_count() == 1 || (!uploaded.drawn && uploaded.mesh->TriangleCount() > kSceneryTriangles);
+  });
+  for (auto& [mesh, uploaded] : _uploaded) uploaded.drawn = false;
 }
 
 }  // namespace tt

@@ -27,7 +27,8 @@ class MeshPainter {
   /// Glass, ghosts and whatever else is see-through, from the back to the front. Follows `PaintSolid`.
   void PaintClear(const DrawList& list, const Eye& eye);
 
-  /// Frees the meshes that nothing but the painter still holds.
+  /// Call it after each frame. Frees the meshes that nothing but the painter still holds, and the scenery that was
+  /// not drawn, since the pool keeps every map that has been played.
   void Tidy();
 
  private:
@@ -44,6 +45,7 @@ class MeshPainter {
     Facets glass;
     /// Made when first needed.
     std::optional<Likeness> silhouette;
+    bool drawn = false;  // Since the last `Tidy`.
   };
   enum class Part { Solid, Glass, Whole };
 

@@ -6,6 +6,8 @@
 #include "battle/monster_waves.h"
 #include "battle/placeable_card.h"
 #include "core/card_data.h"
+#include "core/game.h"
+#include "engine/world.h"
 
 namespace tt {
 namespace {
@@ -29,6 +31,14 @@ Node& SpawnMonster(int id, Vec3 cell, Vec3 facing, Name side, Name activation) {
 }
 
 }  // namespace
+
+void BootIntoGameScene(LaunchOptions launch, const std::filesystem::path& dataFolder) {
+  launch.dataFolder = dataFolder;
+  launch.firstScene = "GamePlay";
+  Game::Boot(std::move(launch));
+  TheWorld().Step();  // Opens the scene.
+  TheWorld().Step();  // Starts what is in it.
+}
 
 void HoldWaves() {
   Env().StartDirectlyButton();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/math.h"
 
 namespace tt {
 
 class Node;
+struct LaunchOptions;
+
+/// Boots the current world straight into the game scene, from where a battle can be jumped into.
+void BootIntoGameScene(LaunchOptions launch, const std::filesystem::path& dataFolder);
 
 /// Ends the preparation of the battle that has just begun, and lets no wave come.
 void HoldWaves();

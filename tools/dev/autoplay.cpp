@@ -5,6 +5,7 @@
 
 #include "battle/env_controller.h"
 #include "bot/card_lore.h"
+#include "bot/staging.h"
 #include "core/card_data.h"
 #include "core/files.h"
 #include "dev/command.h"
@@ -143,11 +144,7 @@ BattleRecord Autoplay(const AutoplayJob& job) {
   const TemporaryFolder save;
   World world(job.seed);
   world.SetScreenSize(Vec2(job.window.width, job.window.height));
-  LaunchOptions launch = job.launch;
-  launch.dataFolder = save.Path();
-  Game::Boot(launch);
-  world.Step();
-  world.Step();
+  BootIntoGameScene(job.launch, save.Path());
 
   JumpIntoBattle(job.level, Equip(job));
   const auto frame = [&] {

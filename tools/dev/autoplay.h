@@ -38,7 +38,7 @@ struct AutoplayJob {
   /// Seconds of game time, and waves. With neither, there is a shot of each half minute.
   std::vector<float> shotTimes;
   std::vector<int> shotWaves;
-  LaunchOptions launch{.firstScene = "GamePlay"};
+  LaunchOptions launch;
   WindowOptions window{.hidden = true};
 };
 

@@ -7,6 +7,7 @@
 #include "bot/battle_gestures.h"
 #include "bot/card_lore.h"
 #include "bot/crowd.h"
+#include "bot/staging.h"
 #include "core/card_data.h"
 #include "core/files.h"
 #include "dev/command.h"
@@ -33,7 +34,7 @@ struct BenchJob {
   std::uint64_t seed = 1;
   bool draw = false;
   std::string shot;
-  LaunchOptions launch{.firstScene = "GamePlay"};
+  LaunchOptions launch;
   WindowOptions window{.hidden = true};
 };
 
@@ -64,11 +65,7 @@ class Bench {
  public:
   explicit Bench(const BenchJob& job) : _world(job.seed) {
     _world.SetScreenSize(Vec2(job.window.width, job.window.height));
-    LaunchOptions launch = job.launch;
-    launch.dataFolder = _save.Path();
-    Game::Boot(launch);
-    _world.Step();
-    _world.Step();
+    BootIntoGameScene(job.launch, _save.Path());
     MakeSquadImmortal();
     JumpIntoBattle({.level = job.level});
     _crowd.emplace(job.scale);
