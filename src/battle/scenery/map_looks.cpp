@@ -23,8 +23,6 @@ const SubjectKind kMapSubject("map", [](const std::string& path) -> std::optiona
 
 std::shared_ptr<const Mesh> Shared(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
 
-void Show(Node& node, Mesh mesh) { node.Add<MeshView>().SetMesh(Shared(std::move(mesh))); }
-
 void Show(Node& parent, const std::vector<PlacedProp>& props) {
   for (const PlacedProp& prop : props) {
     Node& node = parent.AddChild(kProp);
@@ -49,27 +47,38 @@ TT_DESCRIBE(MapLooks) {
   TT_REQUIRED(_garnishNode);
 }
 
-struct MapLooks::Parts {
-  Mesh board;
-  Mesh ground;
-  std::vector<PlacedProp> props;
-  std::vector<PlacedProp> garnish;
+struct MapLooks::Terrain {
+  std::shared_ptr<const Mesh> board;
+  std::shared_ptr<const Mesh> ground;
 };
 
-MapLooks::Parts MapLooks::Build() const {
+MapLooks::Terrain MapLooks::BuildTerrain() const {
   // The two take about as long as each other, and only read.
   std::future<Mesh> ground = std::async(std::launch::async, [this] { return _landscape.Build(_theme.soil); });
-  Mesh board = BuildBoardMesh(_layout, _theme, _landscape, _seed);
-  return {std::move(board), ground.get(), PlaceProps(_props, _scatter, _landscape, _theme.soil, RandomStream(_seed)),
-          PlaceGarnish(_garnish, _layout, RandomStream(_seed))};
+  return {Shared(BuildBoardMesh(_layout, _theme, _landscape, _seed)), Shared(ground.get())};
 }
 
+std::vector<PlacedProp> MapLooks::Props() const {
+  return PlaceProps(_props, _scatter, _landscape, _theme.soil, RandomStream(_seed));
+}
+
+std::vector<PlacedProp> MapLooks::Garnishes() const { return PlaceGarnish(_garnish, _layout, RandomStream(_seed)); }
+
 void MapLooks::OnCreate() {
-  Parts parts = Build();
-  Show(*_boardNode, std::move(parts.board));
-  Show(*_groundNode, std::move(parts.ground));
-  Show(*_propsNode, parts.props);
-  Show(*_garnishNode, parts.garnish);
+  _boardNode->Add<MeshView>();
+  _groundNode->Add<MeshView>();
+  Show(*_propsNode, Props());
+  Show(*_garnishNode, Garnishes());
+}
+
+void MapLooks::OnEnable() {
+  const Terrain terrain = BuildTerrain();
+  _boardNode->Get<MeshView>()->SetMesh(terrain.board);
+  _groundNode->Get<MeshView>()->SetMesh(terrain.ground);
+}
+
+void MapLooks::OnDisable() {
+  for (const Node* part : {_boardNode, _groundNode}) part->Get<MeshView>()->SetMesh(nullptr);
 }
 
 Subject MapLooks::Portray(const NodePlan& environment) {
@@ -83,17 +92,17 @@ Subject MapLooks::Portray(const NodePlan& environment) {
   take("_props", looks._props);
   take("_seed", looks._seed);
 
-  Parts parts = looks.Build();
+  const Terrain terrain = looks.BuildTerrain();
   MeshBuilder props;
-  for (const auto* list : {&parts.props, &parts.garnish}) {
-    for (const PlacedProp& prop : *list) props.Add(*prop.model->mesh, prop.pose.Matrix());
+  for (const auto& list : {looks.Props(), looks.Garnishes()}) {
+    for (const PlacedProp& prop : list) props.Add(*prop.model->mesh, prop.pose.Matrix());
   }
   for (const NodePlan& child : environment.children) {
     // Moving props. A model's view is written where its `model` key is.
     const auto view = std::ranges::find(child.behaviours, "ModelView", &BehaviourPlan::key);
     if (view != child.behaviours.end()) props.Add(view->where.As<const Model*>()->Still(), child.pose.Matrix());
   }
-  return {{Shared(std::move(parts.board)), Shared(std::move(parts.ground)), Shared(props.Take())},
+  return {{terrain.board, terrain.ground, Shared(props.Take())},
           environment.Written("Lighting", "_daylight").As<Daylight>(),
           kPictureFocus};
 }

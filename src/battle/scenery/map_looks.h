@@ -10,7 +10,7 @@ namespace tt {
 struct NodePlan;
 struct Subject;
 
-/// Builds all that is seen of a map, the same each time, when the environment is made. A theme's template gives the
+/// Builds all that is seen of a map, the same each time. A theme's template gives the
 /// materials, the map's template the rest; nothing here has any bearing on play.
 class MapLooks final : public Behaviour {
   TT_BEHAVIOUR(MapLooks, Behaviour);
@@ -20,10 +20,15 @@ class MapLooks final : public Behaviour {
   static Subject Portray(const NodePlan& environment);
 
  private:
-  struct Parts;
+  struct Terrain;
 
   void OnCreate() override;
-  [[nodiscard]] Parts Build() const;
+  /// The terrain is kept only while it shows, because the pool keeps every map that has been played.
+  void OnEnable() override;
+  void OnDisable() override;
+  [[nodiscard]] Terrain BuildTerrain() const;
+  [[nodiscard]] std::vector<PlacedProp> Props() const;
+  [[nodiscard]] std::vector<PlacedProp> Garnishes() const;
 
   Theme _theme;
   std::vector<PropScatter> _scatter;
