@@ -15,6 +15,7 @@ constexpr float kShadowCeiling = 4;
 constexpr float kTallestCaster = 30;
 constexpr float kShadowLiftInTexels = 1.7f;  // keeps a surface from shadowing itself
 constexpr std::size_t kSceneryTriangles = 2000;
+constexpr std::size_t kTrinketTriangles = 200;
 constexpr float kCloseUpReach = 16;  // within it, shadows are sharp enough to need the true shapes
 constexpr std::size_t kTrianglesToAFlush = 10'000;
 constexpr Color kGhostBlue{0.2f, 0.6f, 1, 0.68f};
@@ -26,6 +27,13 @@ bool Casts(const MeshDraw& draw) {
   return draw.castsShadows && draw.material->shading == Shading::Lit && !SeeThrough(draw);
 }
 bool IsScenery(const MeshDraw& draw) { return !draw.figure && draw.mesh->TriangleCount() > kSceneryTriangles; }
+/// A coin or a shot in its own colours: so small and so many that they are merged into one draw.
+bool IsTrinket(const MeshDraw& draw) {
+  const Material& material = *draw.material;
+  return draw.figure && draw.mesh->TriangleCount() <= kTrinketTriangles && material.shading == Shading::Lit &&
+         Channels(material.Tint()) == Vec4(1) && material.Get(MaterialKey::Brightness, 1.f) == 1 &&
+         material.Get(MaterialKey::TreadSpeed, 0.f) == 0;
+}
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 Vec3 Sunbeam(const Daylight& daylight) { return FromEuler({daylight.pitch, daylight.yaw, 0}) * kForward; }
@@ -169,11 +177,16 @@ void MeshPainter::PaintSolid(const DrawList& list, const Eye& eye, Vec2 pictureS
   _shadows.Picture().Bind();
   BeginSolid();
   // Scenery goes first: it has the most pixels, which are filled while the figures' corners are worked out.
+  MeshBuilder trinkets;
   for (const bool figures : {false, true}) {
     for (const MeshDraw& draw : list.meshes) {
-      if (draw.figure == figures && eye.layers.Has(draw.layer) && !SeeThrough(draw)) PaintLit(draw, list, Part::Solid);
+      if (draw.figure != figures || !eye.layers.Has(draw.layer) || SeeThrough(draw)) continue;
+      IsTrinket(draw) ? trinkets.Add(*draw.mesh, draw.placements) : PaintLit(draw, list, Part::Solid);
     }
   }
+  const Material plain;
+  const auto merged = std::make_shared<const Mesh>(trinkets.Take());
+  PaintLit({.mesh = merged, .placements = {Mat4(1)}, .material = &plain, .figure = true}, list, Part::Solid);
 }
 
 void MeshPainter::PaintClear(const DrawList& list, const Eye& eye) {
