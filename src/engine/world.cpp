@@ -97,7 +97,9 @@ void World::Walk(Phase phase, void (Behaviour::*hook)()) {
   constexpr std::size_t kLookAhead = 6;  // Behaviours lie all over the heap, so each is fetched before its turn.
   const int index = static_cast<int>(phase);
   std::vector<Behaviour*>& walk = _walks[index];
-  if (std::erase(walk, nullptr) > 0) {
+  // Closing the gaps touches every behaviour, so it waits until there are many.
+  if (static_cast<std::size_t>(std::ranges::count(walk, nullptr)) > walk.size() / 4) {
+    std::erase(walk, nullptr);
     int slot = 0;
     for (Behaviour* behaviour : walk) behaviour->_walkSlots[index] = slot++;
   }
