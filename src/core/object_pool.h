@@ -26,7 +26,6 @@ class Pooled {
   static const std::vector<Name>& NamedInCode();
 
   explicit operator bool() const { return !_name.Empty(); }
-  [[nodiscard]] Name GetName() const { return _name; }
   [[nodiscard]] std::string Path() const;
 
   /// With the parent and the pose that it had when it was returned.

@@ -35,7 +35,7 @@ void Animator::Reset() {
   _playing.clear();
   _booleansOn.clear();
   _clock = 0;
-  _speed = _pace = 1;
+  _pace = 1;
   _wishes = {};
   _goals = {};
   for (std::size_t layer = 0; layer < _model->layers.size(); ++layer) {
@@ -90,7 +90,7 @@ void Animator::LookAt(Vec3 point, float body, float head) {
 
 void Animator::Animate() {
   if (_model == nullptr || (_playing.empty() && _model->endless.empty())) return;
-  const float seconds = DeltaTime() * _speed;
+  const float seconds = DeltaTime();
   _clock += seconds;
   std::vector<const ClipEvent*> due;
   std::size_t kept = 0;
@@ -98,7 +98,7 @@ void Animator::Animate() {
     if (Advance(playing, seconds, due)) _playing[kept++] = playing;
   }
   _playing.resize(kept);
-  FollowGoals(DeltaTime());
+  FollowGoals(seconds);
   Unsettle(_bones);
 
   if (due.empty()) return;

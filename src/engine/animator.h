@@ -29,8 +29,6 @@ class Animator final : public Behaviour, private Poser {
   /// Plays the parameter's clip for as long as it is on.
   void SetBool(Name parameter, bool on);
   [[nodiscard]] bool GetBool(Name parameter) const;
-  /// Multiplies the pace of every clip; 0 holds the pose, and the events with it.
-  void SetSpeed(float speed) { _speed = std::max(speed, 0.f); }
   /// Multiplies the pace of one parameter's clip, until another is named.
   void SetPace(Name parameter, float pace);
 
@@ -76,7 +74,6 @@ class Animator final : public Behaviour, private Poser {
   std::vector<Playing> _playing;  // By layer, and then by age.
   std::vector<Name> _booleansOn;
   double _clock = 0;
-  float _speed = 1;
   int _pacedLayer = -1;
   float _pace = 1;
 

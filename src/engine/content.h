@@ -107,7 +107,6 @@ void Read(const Value& value, Vec4& out);
 void Read(const Value& value, Quat& out);
 /// "#rrggbb" or "#rrggbbaa" (the # may be left out), or a list of three or four channels from 0 to 1.
 void Read(const Value& value, Color& out);
-inline void Read(const Value& value, Value& out) { out = value; }
 
 template <class T>
 void Read(const Value& value, std::vector<T>& out) {

@@ -64,6 +64,16 @@ struct FieldReader<Binding> {
   static std::function<Binding(const TemplateCopy&)> Compile(const Value& value, const ReferenceScope& scope);
 };
 
+// Whether a class leaves a hook as `Behaviour` has it. One that is out of reach here is a private or protected
+// override.
+template <class T>
+concept KeepsHandleInput = std::is_same_v<decltype(&T::HandleInput), void (Behaviour::*)()>;
+template <class T>
+concept KeepsUpdate = std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+template <class T>
+concept KeepsAnimate = std::is_same_v<decltype(&T::Animate), void (Behaviour::*)()>;
+
+/// Gathers what `TT_DESCRIBE` says about `T`.
 template <class T>
 class ClassBuilder {
  public:
@@ -72,45 +82,38 @@ class ClassBuilder {
     if constexpr (std::is_default_constructible_v<T>) {
       built.make = []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); };
     }
-    // A hook that is out of reach here is a private or protected override.
-    using Unchanged = void (Behaviour::*)();
-    built.walks = {!requires {requires std::is_same_v<decltype(&T::HandleInput), Unchanged>;
+    built.walks = {!KeepsHandleInput<T>, !KeepsUpdate<T>, !KeepsAnimate<T>};
+    ClassBuilder builder(built);
+    describe(builder);
+    return built;
   }
-  , !requires { requires std::is_same_v<decltype(&T::Update), Unchanged>; }
-  , !requires { requires std::is_same_v<decltype(&T::Animate), Unchanged>; }
-};
-ClassBuilder builder(built);
-describe(builder);
-return built;
-}  // namespace tt
 
-template <class F, class Owner>
-void Field(std::string_view name, F Owner::*member, bool required = false) {
-  const auto read = [member](const Value& value, const ReferenceScope& scope) -> BehaviourClass::Setter {
-    return [member, get = FieldReader<F>::Compile(value, scope)](Behaviour& target, const TemplateCopy& copy) {
-      static_cast<T&>(target).*member = get(copy);
+  template <class F, class Owner>
+  void Field(std::string_view name, F Owner::*member, bool required = false) {
+    const auto read = [member](const Value& value, const ReferenceScope& scope) -> BehaviourClass::Setter {
+      return [member, get = FieldReader<F>::Compile(value, scope)](Behaviour& target, const TemplateCopy& copy) {
+        static_cast<T&>(target).*member = get(copy);
+      };
     };
-  };
-  _built.fields.push_back({std::string(name), read, required});
-}
+    _built.fields.push_back({std::string(name), read, required});
+  }
 
-template <auto Method>
-void Handler(std::string_view name) {
-  const auto call = [](Behaviour& target, MessageArg arg) { Call(static_cast<T&>(target), Method, arg); };
-  _built.handlers.push_back({Name(name), call});
-}
+  template <auto Method>
+  void Handler(std::string_view name) {
+    const auto call = [](Behaviour& target, MessageArg arg) { Call(static_cast<T&>(target), Method, arg); };
+    _built.handlers.push_back({Name(name), call});
+  }
 
-private:
-explicit ClassBuilder(BehaviourClass& built) : _built(built) {}
+ private:
+  explicit ClassBuilder(BehaviourClass& built) : _built(built) {}
 
-template <class Owner, class... Param>
-static void Call(T& target, void (Owner::*method)(Param...), [[maybe_unused]] MessageArg arg) {
-  (target.*method)(arg.As<Param>()...);
-}
+  template <class Owner, class... Param>
+  static void Call(T& target, void (Owner::*method)(Param...), [[maybe_unused]] MessageArg arg) {
+    (target.*method)(arg.As<Param>()...);
+  }
 
-BehaviourClass& _built;
-}
-;
+  BehaviourClass& _built;
+};
 
 }  // namespace tt
 

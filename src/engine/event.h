@@ -33,7 +33,7 @@ class Event {
  public:
   void Subscribe(Listener* owner, std::function<void(Args...)> handler) {
     if (!owner->_listening) owner->_listening = std::make_shared<bool>(true);
-    auto handlers = Without(nullptr);
+    auto handlers = LiveCopy();
     handlers->push_back({owner->_listening, std::move(handler)});
     _handlers = std::move(handlers);
   }
@@ -41,7 +41,6 @@ class Event {
   void Subscribe(Owner* owner, void (Declarer::*method)(Params...)) {
     Subscribe(owner, [owner, method](Args... args) { (owner->*method)(args...); });
   }
-  void Unsubscribe(const Listener* owner) { _handlers = Without(owner->_listening.get()); }
 
   void Raise(Args... args) const {
     const std::shared_ptr<const Handlers> snapshot = _handlers;
@@ -58,10 +57,10 @@ class Event {
   };
   using Handlers = std::vector<Subscription>;
 
-  /// A copy of the live subscriptions but those of one owner. The list itself may be in the middle of a raise.
-  std::shared_ptr<Handlers> Without(const bool* owner) const {
+  /// A copy of the live subscriptions. The list itself may be in the middle of a raise.
+  std::shared_ptr<Handlers> LiveCopy() const {
     auto kept = _handlers ? std::make_shared<Handlers>(*_handlers) : std::make_shared<Handlers>();
-    std::erase_if(*kept, [owner](const Subscription& s) { return !*s.listening || s.listening.get() == owner; });
+    std::erase_if(*kept, [](const Subscription& s) { return !*s.listening; });
     return kept;
   }
 

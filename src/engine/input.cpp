@@ -2,8 +2,6 @@
 
 namespace tt {
 
-bool Input::PointerPressed() const { return WithId(0) != nullptr && WithId(0)->phase == TouchPhase::Began; }
-bool Input::PointerHeld() const { return WithId(0) != nullptr && WithId(0)->phase != TouchPhase::Ended; }
 bool Input::PointerReleased() const { return WithId(0) != nullptr && WithId(0)->phase == TouchPhase::Ended; }
 
 void Input::BeginStep() {

@@ -44,9 +44,7 @@ class Input {
   [[nodiscard]] int TouchCount() const { return static_cast<int>(_touches.size()); }
   /// Where the mouse or the first finger is, or last was.
   [[nodiscard]] Vec2 Pointer() const { return _pointer; }
-  /// Whether touch 0 began in this step, is down, or ended in this step.
-  [[nodiscard]] bool PointerPressed() const;
-  [[nodiscard]] bool PointerHeld() const;
+  /// Whether touch 0 ended in this step.
   [[nodiscard]] bool PointerReleased() const;
   /// Whether the pointer is a mouse, which hovers, and not a finger.
   [[nodiscard]] bool PointerHovers() const { return _hovers; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -47,6 +48,8 @@ struct Bounds {
   Vec3 min{0};
   Vec3 max{0};
 
+  /// Grows as far as it must to hold `point`.
+  void Include(Vec3 point) { *this = {glm::min(min, point), glm::max(max, point)}; }
   [[nodiscard]] bool Overlaps(const Bounds& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
            min.y <= other.max.y && other.min.y <= max.y;

@@ -71,12 +71,7 @@ void RoundOff(std::span<Vertex> vertices) {
 Bounds Mesh::Extent() const {
   if (vertices.empty()) return {};
   Bounds bounds{vertices[0].position, vertices[0].position};
-  for (const Vertex& vertex : vertices) {
-    for (int axis = 0; axis < 3; ++axis) {
-      bounds.min[axis] = std::min(bounds.min[axis], vertex.position[axis]);
-      bounds.max[axis] = std::max(bounds.max[axis], vertex.position[axis]);
-    }
-  }
+  for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
   return bounds;
 }
 

@@ -57,14 +57,6 @@ void Node::SetParent(Node* parent) {
   RefreshActive();
 }
 
-void Node::SetSiblingIndex(int index) {
-  auto& siblings = _parent->_children;
-  Node* parent = _parent;
-  std::unique_ptr<Node> self = Detach();
-  _parent = parent;
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
-}
-
 Node& Node::AddChild(Name name) {
   Node& child = Adopt(std::unique_ptr<Node>(new Node(name)));
   child._active = _active;

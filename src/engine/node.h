@@ -61,7 +61,6 @@ class Node {
   ~Node();
 
   [[nodiscard]] Name GetName() const { return _name; }
-  void SetName(Name name) { _name = name; }
   [[nodiscard]] Name Tag() const { return _tag; }
   [[nodiscard]] bool HasTag(Name tag) const { return _tag == tag; }
   void SetTag(Name tag) { _tag = tag; }
@@ -75,8 +74,6 @@ class Node {
   [[nodiscard]] const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
   /// Becomes the last child of `parent` (null: the top of the scene), and keeps its world pose.
   void SetParent(Node* parent);
-  /// Changes its place among its siblings, which is the order in which widgets are drawn.
-  void SetSiblingIndex(int index);
   Node& AddChild(Name name);
   /// The descendant at a path such as "Head/Muzzle"; each step is the nearest descendant of that name.
   [[nodiscard]] Node* Find(std::string_view path) const;
@@ -106,7 +103,6 @@ class Node {
   }
   [[nodiscard]] Vec3 Position() const { return WorldPose().position; }
   [[nodiscard]] Quat Rotation() const { return WorldPose().rotation; }
-  [[nodiscard]] Vec3 Euler() const { return ToEuler(Rotation()); }
   [[nodiscard]] Vec3 Forward() const { return TurnedAxis(Rotation(), kForward); }
   [[nodiscard]] Vec3 Right() const { return TurnedAxis(Rotation(), kRight); }
   [[nodiscard]] Vec3 Up() const { return TurnedAxis(Rotation(), kUp); }
@@ -127,7 +123,6 @@ class Node {
   }
   [[nodiscard]] Vec3 LocalPosition() const { return LocalPose().position; }
   [[nodiscard]] Quat LocalRotation() const { return LocalPose().rotation; }
-  [[nodiscard]] Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
   [[nodiscard]] Vec3 LocalScale() const { return LocalPose().scale; }
   void SetLocalPose(const Pose& pose);
   void SetLocalPosition(Vec3 position) { SetLocalPose({position, LocalRotation(), LocalScale()}); }

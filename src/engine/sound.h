@@ -59,7 +59,6 @@ class SoundSource final : public Behaviour {
   void Stop();
   [[nodiscard]] bool IsPlaying() const;
   /// Scales all that it plays.
-  [[nodiscard]] float Volume() const { return _volume; }
   void SetVolume(float volume);
 
   void OnDisable() override { Stop(); }

@@ -75,7 +75,6 @@ class View : public Behaviour {
   void SetMaterial(Material material) { _material = std::move(material); }
   /// Whether a mesh or a model casts shadows. What is unlit or see-through never does.
   [[nodiscard]] bool CastsShadows() const { return _shadows; }
-  void SetShadows(bool shadows) { _shadows = shadows; }
 
  private:
   Material _material;

@@ -41,7 +41,7 @@ void World::Advance(float realSeconds) {
 }
 
 void World::Step(float realSeconds) {
-  _stepping = true;
+  _busy = true;
   ++_stepCount;
   _realDelta = realSeconds;
   _realTime += _realDelta;
@@ -60,13 +60,15 @@ void World::Step(float realSeconds) {
   Walk(Phase::Animate, &Behaviour::Animate);
   RunStarts();
   RunDestruction();
-  _stepping = false;
-  if (!_nextScene.empty()) ChangeScene();
+  while (!_nextScene.empty()) ChangeScene();
+  _busy = false;
 }
 
 void World::LoadScene(std::string_view name) {
   _nextScene = name;
-  if (!_stepping) ChangeScene();
+  if (std::exchange(_busy, true)) return;
+  while (!_nextScene.empty()) ChangeScene();
+  _busy = false;
 }
 
 void World::Post(Listener* owner, std::function<void()> callback) { _posted.Subscribe(owner, std::move(callback)); }

@@ -37,7 +37,7 @@ class World {
   /// Input and widgets, callbacks, updates, routines, animation, deferred destruction, a scene change.
   void Step(float realSeconds = kMaxStep);
 
-  /// Replaces the scene by "scenes/<name>" at the end of the step; between steps, at once.
+  /// Replaces the scene by "scenes/<name>" at the end of the step or of the change under way; else at once.
   void LoadScene(std::string_view name);
   [[nodiscard]] const std::string& SceneName() const { return _sceneName; }
   /// Holds the top-level nodes as its children.
@@ -114,7 +114,7 @@ class World {
   float _realDelta = 0;
   float _timeScale = 1;
   std::uint64_t _stepCount = 0;
-  bool _stepping = false;
+  bool _busy = false;  // With a step or a change of scene.
   bool _quitRequested = false;
 };
 

@@ -38,7 +38,7 @@ class GlObject {
     if (_id != 0) Delete(_id);
   }
 
-  operator GLuint() const { return _id; }
+  operator GLuint() const { return _id; }  // NOLINT(google-explicit-constructor)
 
  private:
   GLuint _id = 0;

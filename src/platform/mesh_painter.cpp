@@ -44,10 +44,7 @@ Mat4 SunView(const Daylight& daylight) {
   Bounds seen;
   for (const float x : {-daylight.shadowReach.x, daylight.shadowReach.x}) {
     for (const float z : {-daylight.shadowReach.y, daylight.shadowReach.y}) {
-      for (const float y : {kShadowFloor, kShadowCeiling}) {
-        const Vec3 corner(view * Vec4(x, y, z, 1));
-        seen = {glm::min(seen.min, corner), glm::max(seen.max, corner)};
-      }
+      for (const float y : {kShadowFloor, kShadowCeiling}) seen.Include(Vec3(view * Vec4(x, y, z, 1)));
     }
   }
   return glm::orthoLH_NO(seen.min.x, seen.max.x, seen.min.y, seen.max.y, seen.min.z - kTallestCaster,

@@ -38,8 +38,7 @@ std::map<std::uint32_t, Bounds> PartBoxes(const Mesh& mesh, const std::vector<st
   std::map<std::uint32_t, Bounds> boxes;
   for (const std::uint32_t index : mesh.solid) {
     const Vec3 point = mesh.vertices[index].position;
-    Bounds& box = boxes.try_emplace(parts[index], Bounds{point, point}).first->second;
-    box = {glm::min(box.min, point), glm::max(box.max, point)};
+    boxes.try_emplace(parts[index], Bounds{point, point}).first->second.Include(point);
   }
   return boxes;
 }

@@ -31,7 +31,7 @@ std::vector<Vec3> FocusPoints(const Subject& subject) {
 
 Bounds Enclose(const std::vector<Vec3>& points) {
   Bounds box{points.front(), points.front()};
-  for (const Vec3& point : points) box = {glm::min(box.min, point), glm::max(box.max, point)};
+  for (const Vec3& point : points) box.Include(point);
   return box;
 }
 

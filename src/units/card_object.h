@@ -22,8 +22,6 @@ class CardObject final : public PlaceableCard {
   /// Takes it out of the level in a puff: off the lists and the wave's count, off its cell, and back to the pool.
   void Disappear();
 
-  [[nodiscard]] int CardId() const { return _cardId; }
-
   void OnCreate() override;
   /// A monster joins the list of its side.
   void ActionBegin(int id);

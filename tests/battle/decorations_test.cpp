@@ -30,7 +30,8 @@ TEST_F(Decorations, AMapsFogIsOnTheCameraJustWhileTheMapIsOut) {
 
 TEST_F(Decorations, AShadowProjectorMakesALightCameraUnlessItWasGivenOne) {
   Node& bare = Make("behaviours: {Projector: {}, ShadowProjector: {}}");
-  Node& given = Make("behaviours: {Projector: {}, Camera: {_offscreen: true}, ShadowProjector: {_lightCamera: Camera}}");
+  Node& given =
+      Make("behaviours: {Projector: {}, Camera: {_offscreen: true}, ShadowProjector: {_lightCamera: Camera}}");
   RunFor(0.1f);
   const auto thrown = [](const Node& node) {
     return node.Get<Projector>()->GetMaterial().Get<std::shared_ptr<RenderTexture>>(MaterialKey::ShadowTex);
@@ -46,8 +47,9 @@ TEST_F(Decorations, MoveByGameTime) {
   Node& wheel = Make("{rotation: [0, 90, 0], behaviours: {Rotateing2: {_rotate: [0, 0, 1], _speed: 300}}}");
   TheWorld().SetTimeScale(0.1f);
   RunFor(3);
-  EXPECT_NEAR(beacon.Get<View>()->GetMaterial().Get<float>(MaterialKey::Brightness), 3, 0.05f) << "up from 2 to 4, and back";
-  EXPECT_NEAR(beacon.Euler().y, 27, 0.5f);
+  EXPECT_NEAR(beacon.Get<View>()->GetMaterial().Get<float>(MaterialKey::Brightness), 3, 0.05f)
+      << "up from 2 to 4, and back";
+  EXPECT_NEAR(YawOf(beacon.Forward()), 27, 0.5f);
   EXPECT_LT(Angle(wheel.Forward(), kRight), 0.1f);
   EXPECT_NEAR(Angle(wheel.Up(), kUp), 90, 1);
 }

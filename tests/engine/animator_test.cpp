@@ -77,10 +77,10 @@ TEST_F(AnimatorTest, ABooleanRepeatsItsClipAndFinishesTheBlowUnderWay) {
   RunFor(1.3f);
   EXPECT_EQ(unit.log.heard.size(), 2u);
   unit.animator.SetBool(kAct, false);
-  unit.animator.SetSpeed(0);
+  unit.animator.SetPace(kAct, 0);
   RunFor(1);
   EXPECT_EQ(unit.log.heard.size(), 2u);
-  unit.animator.SetSpeed(1);
+  unit.animator.SetPace(kAct, 1);
   RunFor(3);
   EXPECT_EQ(unit.log.heard.size(), 3u);
 }

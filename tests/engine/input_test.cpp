@@ -13,10 +13,11 @@ TEST_F(Pointers, AQuickTapIsSeenAsAPressAndThenARelease) {
   }
   for (int tap = 0; tap < 2; ++tap) {
     Steps(1);
-    EXPECT_TRUE(input.PointerPressed() && input.AnyKeyDown() && !input.PointerReleased());
+    EXPECT_EQ(input.Touches().at(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(input.AnyKeyDown() && !input.PointerReleased());
     EXPECT_EQ(input.Pointer(), Vec2(10, 20));
     Steps(1);
-    EXPECT_TRUE(input.PointerReleased() && !input.PointerHeld());
+    EXPECT_TRUE(input.PointerReleased());
     EXPECT_EQ(input.Pointer(), Vec2(30, 40));
     EXPECT_EQ(input.TouchCount(), 1);
   }

@@ -134,6 +134,20 @@ TEST_F(Scene, AChangeOfSceneKeepsOnlyWhatOutlivesItAndFreesItsSingletons) {
   EXPECT_EQ(&Lonely::_Instance->node(), world.Root().Find("next"));
 }
 
+class Doorway final : public Behaviour {
+  TT_BEHAVIOUR(Doorway, Behaviour);
+  void OnCreate() override { TheWorld().LoadScene("Beyond"); }
+};
+TT_DESCRIBE(Doorway) {}
+
+TEST_F(Scene, ASceneThatAsksForAnotherAsItIsMadeIsMadeWholeFirst) {
+  Assets().Provide("scenes/Hall.yaml", "children: {door: {behaviours: {Doorway: }}, last: {behaviours: {Probe: }}}");
+  Assets().Provide("scenes/Beyond.yaml", "{}");
+  world.LoadScene("Hall");
+  EXPECT_EQ(world.SceneName(), "Beyond");
+  EXPECT_THAT(Heard(), ElementsAre("last.create", "last.enable", "last.disable", "last.destroy"));
+}
+
 TEST_F(Scene, WorldPosesReadBackAndSurviveANewParent) {
   Node& parent = Make("parent", "{position: [3.3, 1, -7], rotation: [20, 37, 5], scale: 0.7}");
   Node& child = Make("child", "children: {tip: {position: [0, 0, 2]}}");
@@ -185,7 +199,7 @@ TEST(Events, CallASnapshotInOrderAndEndWithEitherSide) {
   EXPECT_THAT(calls, ElementsAre("first 0", "first 1", "late 1"));
 
   calls.clear();
-  event.Unsubscribe(&first);
+  first.StopListening();
   Event<>().Subscribe(&late, [] {});
   event.Raise(2);
   EXPECT_THAT(calls, ElementsAre("late 2"));

@@ -159,7 +159,7 @@ TEST_F(WidgetTest, AButtonAnswersOnlyAWholeClickThatNothingCovers) {
 
   finger.Drag(button, Vec2(689, 360));
   EXPECT_THAT(Heard(), ElementsAre("Sink.call 100"));
-  EXPECT_TRUE(PointerOverWidget());
+  EXPECT_EQ(WidgetAt(TheWorld().input().Pointer()), &button.node());
 }
 
 TEST_F(WidgetTest, ASliderFollowsTheFingerToItsEnds) {

@@ -51,7 +51,6 @@ class Toggle final : public Control {
 
  public:
   void OnCreate() override;
-  [[nodiscard]] bool IsOn() const { return _on; }
   /// A change calls the binding with the new state.
   void SetOn(bool on);
 

@@ -68,6 +68,4 @@ Node* WidgetAt(Vec2 point) {
   return nullptr;
 }
 
-bool PointerOverWidget() { return WidgetAt(TheWorld().input().Pointer()) != nullptr; }
-
 }  // namespace tt

@@ -34,7 +34,5 @@ class WidgetLayer final : public Behaviour {
 void VisitWidgets(const std::function<void(Node&, const Placement&)>& visit);
 /// The frontmost node that catches a pointer at that screen point, if any.
 Node* WidgetAt(Vec2 point);
-/// Whether any widget catches the mouse or the first finger.
-bool PointerOverWidget();
 
 }  // namespace tt

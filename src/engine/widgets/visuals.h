@@ -52,7 +52,6 @@ class Image : public Visual {
   [[nodiscard]] ImageFit Fit() const { return _fit; }
   /// The radius to which its corners are cut, in units; half its size or more makes it round.
   [[nodiscard]] float Corner() const { return _corner; }
-  void SetCorner(float radius) { _corner = radius; }
 
  private:
   std::string _picture;

@@ -24,7 +24,6 @@ class ADButton : public Behaviour, public PressListener {
  public:
   /// Without it the button stays inert.
   void Initialization(Advertiser& advertiser);
-  [[nodiscard]] bool CanUse() const { return canUse; }
 
  protected:
   explicit ADButton(WordNumber label) : _label(label) {}
