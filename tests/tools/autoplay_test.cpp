@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bot/campaign.h"
+#include "bot/card_lore.h"
+#include "core/file_manager.h"
 #include "support/battle_test.h"
 
 namespace tt {
@@ -33,6 +36,20 @@ TEST(Autoplay, OneSeedGivesOneBattleDrawnOrNot) {
   job.shots.clear();
   ++job.seed;
   EXPECT_NE(Autoplay(job).hash, unseen);
+}
+
+using CampaignTest = GameTest;
+
+TEST_F(CampaignTest, WinsBuyDrawsThatImproveTheDeck) {
+  OpenScene("Logo");
+  std::vector<float> grades;
+  Campaign campaign(1, [&grades](const Campaign::Battle& battle) { grades.push_back(GradeOf(battle.deck)); });
+
+  ASSERT_TRUE(campaign.PlayTo(5));
+
+  EXPECT_EQ(FileManager::LoadInt_Normal(MyConst::AlreadyLevel), 5);
+  EXPECT_GT(campaign.Draws(), 0);
+  EXPECT_GT(grades.back(), grades.front());
 }
 
 using RefereeTest = BattleTest;

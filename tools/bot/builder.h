@@ -27,7 +27,7 @@ struct Plot {
   float worth = 0;
 };
 
-/// Finds the cell on which a card would do the most good, and never walls the squad in.
+/// Finds the cell on which a card would do the most good, of those that do not wall the squad in where it stands.
 class Builder {
  public:
   Builder(const Site& site, const Traffic& traffic) : _site(site), _traffic(traffic) {}
