@@ -181,6 +181,10 @@ std::string Value::Where() const { return fmt::format("{}:{}", _data->file.Text(
 
 void Value::Fail(std::string_view what) const { throw ContentError(fmt::format("{}: {}", Where(), what)); }
 
+void Value::FailOutside(double least, double most) const {
+  Fail(fmt::format("'{}' is not from {:g} to {:g}", Text(), least, most));
+}
+
 namespace {
 
 template <class Number, class... Format>

@@ -59,10 +59,21 @@ class Value {
     if (*this) Read(*this, fallback);
     return fallback;
   }
+  /// A number from `least` to `most`.
+  template <class T>
+  [[nodiscard]] T Between(T least, T most) const {
+    const T number = As<T>();
+    if (number < least || number > most) FailOutside(least, most);
+    return number;
+  }
   /// Reads this map's value for `key` into `field`, which stays as it is when there is none.
   template <class T>
   void Take(std::string_view key, T& field) const {
     field = (*this)[key].Or(field);
+  }
+  template <class T>
+  void Take(std::string_view key, T& field, T least, T most) const {
+    if (const Value value = (*this)[key]) field = value.Between(least, most);
   }
   /// The choice that this word names; how an enum's `Read` is written.
   template <class T>
@@ -85,6 +96,7 @@ class Value {
   struct Data;
   class Builder;
   explicit Value(std::shared_ptr<const Data> data);
+  [[noreturn]] void FailOutside(double least, double most) const;
 
   std::shared_ptr<const Data> _data;
 };

@@ -18,14 +18,25 @@ Vec3 PlaceInWall(int index, int count, int columns, Vec2 step) {
   return {(cell - Vec2(columns - 1, (count - 1) / columns) * 0.5f) * step, 0};
 }
 
-void AddSeries(const Value& value, NodePlan& plan) {
-  value.AllowKeys({"of", "name", "from", "to", "columns", "step"});
-  ErrorList errors;
-  NodePlan member = NodePlan::FromFile(Assets(), value["of"].As<TemplateRef>().path, errors);
-  errors.ThrowIfAny();
+/// Loaded as a resource, so that a series which holds itself is reported.
+struct MemberPlan {
+  static MemberPlan Load(Resources& resources, const std::string& path) {
+    ErrorList errors;
+    MemberPlan member{NodePlan::FromFile(resources, path, errors)};
+    errors.ThrowIfAny();
+    return member;
+  }
 
-  const int from = value["from"].As<int>();
-  const int count = value["to"].As<int>() - from + 1;
+  NodePlan plan;
+};
+
+void AddSeries(const Value& value, NodePlan& plan) {
+  constexpr int kHighestNumber = 999;
+  value.AllowKeys({"of", "name", "from", "to", "columns", "step"});
+  NodePlan member = Assets().Get<MemberPlan>(value.Require("of").As<TemplateRef>().path).plan;
+
+  const int from = value["from"].Between(0, kHighestNumber);
+  const int count = value["to"].Between(from, kHighestNumber) - from + 1;
   const Value columns = value["columns"];
   for (int i = 0; i < count; ++i) {
     member.name = Name(fmt::format("{}_{}", value["name"].Text(), from + i));

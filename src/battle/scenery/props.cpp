@@ -1,7 +1,5 @@
 #include "battle/scenery/props.h"
 
-#include <fmt/core.h>
-
 #include "engine/model.h"
 #include "engine/resources.h"
 
@@ -13,13 +11,7 @@ constexpr float kFacingCamera = 180;
 constexpr float kScatterReach = 50;
 constexpr float kKerbClearance = 1.1f;
 constexpr int kTriesForEachProp = 60;
-
-int CountOf(const Value& value, int fallback) {
-  constexpr int kMost = 500;
-  const int count = value.Or(fallback);
-  if (count < 0 || count > kMost) value.Fail(fmt::format("expected a count from 0 to {}", kMost));
-  return count;
-}
+constexpr int kMostProps = 500;
 
 Vec3 GroundPoint(const Value& value) {
   constexpr float kFarthest = 1000;
@@ -129,7 +121,8 @@ void Read(const Value& value, PropRow& row) {
   Read(value.Require("model"), row.model);
   row.at = GroundPoint(value.Require("at"));
   row.to = value["to"] ? GroundPoint(value["to"]) : row.at;
-  row.count = CountOf(value["count"], value["to"] ? 2 : 1);
+  row.count = value["to"] ? 2 : 1;
+  value.Take("count", row.count, 0, kMostProps);
   value.Take("yaw", row.yaw);
   value.Take("scale", row.scale);
   Read(value["y"], row.y);
@@ -139,8 +132,8 @@ void Read(const Value& value, PropRow& row) {
 void Read(const Value& value, PropScatter& scatter) {
   value.AllowKeys({"model", "count", "clump", "scale", "afloat"});
   Read(value.Require("model"), scatter.model);
-  scatter.count = CountOf(value.Require("count"), 0);
-  scatter.clump = CountOf(value["clump"], scatter.clump);
+  scatter.count = value.Require("count").Between(0, kMostProps);
+  value.Take("clump", scatter.clump, 0, kMostProps);
   value.Take("scale", scatter.scale);
   value.Take("afloat", scatter.afloat);
 }

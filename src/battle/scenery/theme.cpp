@@ -50,11 +50,11 @@ void Read(const Value& value, Paving& paving) {
   value.Take("joint", paving.joint);
   value.Take("seam", paving.seam);
   value.Take("stain", paving.stain);
-  value.Take("gap", paving.gap);
-  value.Take("bevel", paving.bevel);
-  value.Take("relief", paving.relief);
-  value.Take("round", paving.round);
-  value.Take("rough", paving.rough);
+  value.Take("gap", paving.gap, 0.f, 1.f);
+  value.Take("bevel", paving.bevel, 0.f, 1.f);
+  value.Take("relief", paving.relief, 0.f, 1.f);
+  value.Take("round", paving.round, 0.f, 1.f);
+  value.Take("rough", paving.rough, 0.f, 1.f);
   value.Take("checker", paving.checker);
   value.Take("shine", paving.shine);
 }
