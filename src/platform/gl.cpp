@@ -65,7 +65,6 @@ Shader::Shader(std::string_view vertex, std::string_view fragment) : _program(gl
 
 void Shader::Use() const { glUseProgram(_program); }
 
-void Shader::Set(std::string_view name, int value) const { glUniform1i(Location(name), value); }
 void Shader::Set(std::string_view name, float value) const { glUniform1f(Location(name), value); }
 void Shader::Set(std::string_view name, const Vec2& value) const { glUniform2fv(Location(name), 1, &value.x); }
 void Shader::Set(std::string_view name, const Vec3& value) const { glUniform3fv(Location(name), 1, &value.x); }

@@ -63,7 +63,6 @@ class Shader {
   void Use() const;
 
   /// Each sets a uniform of the shader in use; a name that it lacks is ignored.
-  void Set(std::string_view name, int value) const;
   void Set(std::string_view name, float value) const;
   void Set(std::string_view name, const Vec2& value) const;
   void Set(std::string_view name, const Vec3& value) const;

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kNoTemplates[] = {"bases/",  "maps/",  "models/",   "music/",  "rigs/",
                                              "sounds/", "texts/", "Textures/", "themes/", "settings"};
 /// The behaviours that only code adds to a node.
-constexpr std::string_view kAddedByCode[] = {"CamerFogCtrl_Env13"};
+constexpr std::string_view kAddedByCode[] = {"CamerFogCtrl_Env13", "MeshView"};
 
 std::map<std::string_view, void (*)(Lint&)>& Checks() {
   static std::map<std::string_view, void (*)(Lint&)> checks;
