@@ -84,7 +84,8 @@ void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, const std::
   const int stepX = std::signbit(ray.direction.x) ? -1 : 1;
   const int stepZ = std::signbit(ray.direction.z) ? -1 : 1;
   const auto leaves = [&](int axis, int square, int step) {
-    return ray.direction[axis] == 0 ? kNever : beam.Reaches(axis, static_cast<float>(2 * square + step) * (kSquare / 2));
+    return ray.direction[axis] == 0 ? kNever
+                                    : beam.Reaches(axis, static_cast<float>(2 * square + step) * (kSquare / 2));
   };
   for (int x = start.minX, z = start.minZ;;) {
     offer(BucketAt(x, z));

@@ -88,7 +88,8 @@ std::optional<Hit> CastRay(Vec3 origin, Vec3 direction, float length, LayerSet l
 
 std::vector<Hit> CastRayAll(Vec3 origin, Vec3 direction, float length, LayerSet layers, Triggers triggers) {
   std::vector<RankedHit> ranked;
-  ForHits(origin, direction, length, layers, triggers, Wanted::All, [&](const RankedHit& hit) { ranked.push_back(hit); });
+  ForHits(origin, direction, length, layers, triggers, Wanted::All,
+          [&](const RankedHit& hit) { ranked.push_back(hit); });
   std::sort(ranked.begin(), ranked.end());
   std::vector<Hit> hits;
   hits.reserve(ranked.size());

@@ -35,7 +35,8 @@ bool IsOnEdge(const Bitmap& bitmap, int x, int y) {
   const auto solid = [&bitmap](int u, int v) {
     return u < 0 || v < 0 || u >= bitmap.width || v >= bitmap.height || bitmap.At(u, v)[3] == 255;
   };
-  return bitmap.At(x, y)[3] > 0 && !(solid(x, y) && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1));
+  return bitmap.At(x, y)[3] > 0 &&
+         !(solid(x, y) && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1));
 }
 
 /// How much of each pixel lies within `reach` of the ink's edge, from 0 to 1.

@@ -33,7 +33,8 @@ bool SystemNetwork::Reachable() const {
 
 std::string DataFolder(const std::string& program) {
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
-  if (!folder) throw PlatformError(std::string("no folder for the save: set HOME or pass --data-dir (") + SDL_GetError() + ")");
+  if (!folder)
+    throw PlatformError(std::string("no folder for the save: set HOME or pass --data-dir (") + SDL_GetError() + ")");
   return folder.get();
 }
 

@@ -24,7 +24,8 @@ Facets::Facets(const std::vector<Vertex>& vertices, const std::vector<std::uint3
   for (std::size_t i = 0; i < indices.size(); i += 3) {
     const glm::uvec3 corners(indices[i], indices[i + 1], indices[i + 2]);
     const Vertex& first = vertices[corners.x];
-    const Vec3 out = Cross(vertices[corners.y].position - first.position, vertices[corners.z].position - first.position);
+    const Vec3 out =
+        Cross(vertices[corners.y].position - first.position, vertices[corners.z].position - first.position);
     if (_runs.empty() || _runs.back().bone != first.bone) _runs.push_back({first.bone});
     _runs.back().facets.push_back({Vec4(out, -Dot(out, first.position)), corners});
   }

@@ -20,13 +20,15 @@ struct Joint {
 void AddBand(std::span<const Joint> joints, const Quad& blank, const Eye& eye, std::vector<Quad>& quads) {
   const auto sideAt = [&](std::size_t i) {
     const Vec3 along = joints[std::min(i + 1, joints.size() - 1)].position - joints[i > 0 ? i - 1 : 0].position;
-    return Normalized(Cross(Normalized(along), Normalized(eye.pose.position - joints[i].position))) * (joints[i].width / 2);
+    return Normalized(Cross(Normalized(along), Normalized(eye.pose.position - joints[i].position))) *
+           (joints[i].width / 2);
   };
   for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
     const Joint& from = joints[i];
     const Joint& to = joints[i + 1];
     Quad& quad = quads.emplace_back(blank);
-    quad.corners = {from.position - sideAt(i), from.position + sideAt(i), to.position - sideAt(i + 1), to.position + sideAt(i + 1)};
+    quad.corners = {from.position - sideAt(i), from.position + sideAt(i), to.position - sideAt(i + 1),
+                    to.position + sideAt(i + 1)};
     quad.topColor = blank.topColor * from.color;
     quad.bottomColor = blank.topColor * to.color;
     quad.endless = true;
@@ -52,7 +54,8 @@ Quad SpriteQuad(const Sprite& sprite, Quad quad, const Eye& eye) {
   const bool lying = sprite._facing == Facing::Ground;
   const Quat turn = sprite._facing == Facing::Camera ? eye.pose.rotation : pose.rotation;
   const Vec2 half = sprite._size * Vec2(pose.scale.x, lying ? pose.scale.z : pose.scale.y) / 2.f;
-  quad.Span(pose.Apply(sprite._offset), TurnedAxis(turn, kRight) * half.x, TurnedAxis(turn, lying ? kForward : kUp) * half.y);
+  quad.Span(pose.Apply(sprite._offset), TurnedAxis(turn, kRight) * half.x,
+            TurnedAxis(turn, lying ? kForward : kUp) * half.y);
   quad.topColor = quad.bottomColor = quad.topColor * sprite._color;
   if (lying) LayOnGround(quad);
   return quad;
@@ -123,14 +126,16 @@ std::optional<Quad> FlatQuads::Blank(const FlatView& view) const {
   return quad;
 }
 
-void FlatQuads::AddTrail(const Trail& trail, const Quad& blank, double now, const Eye& eye, std::vector<Quad>& quads) const {
+void FlatQuads::AddTrail(const Trail& trail, const Quad& blank, double now, const Eye& eye,
+                         std::vector<Quad>& quads) const {
   std::vector<Joint> joints;
   float lastAge = 0;
   for (const Footprint& print : _trails.at(trail.Current().id)) {
     const float age = Fraction(static_cast<float>(now - print.time), trail._time);
     // The last print may be past its time: the tail then ends on the way to it.
     const bool spent = age > 1 && !joints.empty();
-    const Vec3 position = spent ? Lerp(joints.back().position, print.position, Fraction(1 - lastAge, age - lastAge)) : print.position;
+    const Vec3 position =
+        spent ? Lerp(joints.back().position, print.position, Fraction(1 - lastAge, age - lastAge)) : print.position;
     const Color color = trail._color.At(age);
     joints.push_back({position, trail._width.At(age), color.WithAlpha(color.a * Clamp01(1 - age * age))});
     lastAge = age;

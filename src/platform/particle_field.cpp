@@ -115,7 +115,8 @@ Quad ParticleField::QuadOf(const Particle& particle, const Eye& eye) const {
   const auto stretch = [&](Vec3 at, Vec3 along) { quad.Span(at, Normalized(Cross(toEye, along)) * half, along); };
   switch (spray.facing) {
     case Facing::Camera:
-      lay(centre + toEye * std::abs(half), eye.pose.rotation * roll);  // Brought nearer, so that the ground does not cut it.
+      lay(centre + toEye * std::abs(half),
+          eye.pose.rotation * roll);  // Brought nearer, so that the ground does not cut it.
       break;
     case Facing::Ground:
       lay(centre + kUp * kGroundLift, FromEuler({90, YawOf(frame.rotation * kForward), 0}) * roll);

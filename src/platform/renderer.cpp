@@ -15,7 +15,8 @@ void BindFrame(GLuint frame, Vec2 size) {
 
 }  // namespace
 
-Renderer::Renderer() : _pictures([this](std::string_view path, float side) { return DrawPicture(_scene, path, side); }) {}
+Renderer::Renderer()
+    : _pictures([this](std::string_view path, float side) { return DrawPicture(_scene, path, side); }) {}
 
 Bitmap Renderer::Capture(World& world) {
   const int width = RoundToInt(world.ScreenSize().x);
@@ -70,8 +71,9 @@ void Renderer::DrawFeeds(const DrawList& list) {
     const auto known = std::ranges::find_if(_feeds, [&](const auto& feed) {
       return feed && feed->target == target && feed->film.Size() == Vec2(target->width, target->height);
     });
-    feeds.emplace_back(known != _feeds.end() ? known->release()
-                                             : new Feed{target, {target->width, target->height}, {target->width, target->height}});
+    feeds.emplace_back(known != _feeds.end()
+                           ? known->release()
+                           : new Feed{target, {target->width, target->height}, {target->width, target->height}});
     const Feed& feed = *feeds.back();
     const Eye eye = Eye::Of(*camera);
     _scene.Paint(list, QuadsFor(list, eye), eye, ScenePainter::Shadows::None, feed.film);

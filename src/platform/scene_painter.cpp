@@ -2,7 +2,8 @@
 
 namespace tt {
 
-void ScenePainter::Paint(const DrawList& list, std::vector<Quad> quads, const Eye& eye, Shadows shadows, const Film& film) {
+void ScenePainter::Paint(const DrawList& list, std::vector<Quad> quads, const Eye& eye, Shadows shadows,
+                         const Film& film) {
   std::ranges::stable_sort(quads, {}, [](const Quad& quad) { return std::pair(quad.order, quad.rank); });
   const auto paintQuads = [&](Quad::Order order) {
     _quads.Paint(std::ranges::equal_range(quads, order, {}, &Quad::order), eye.viewProjection);

@@ -74,7 +74,8 @@ void main() {
 
 }  // namespace
 
-ScreenPasses::ScreenPasses() : _backdrop(kVertex, kBackdrop), _fog(kVertex, kFog), _smooth(kVertex, kSmooth), _triangle(sizeof(Vec2), {{2, 0}}) {
+ScreenPasses::ScreenPasses()
+    : _backdrop(kVertex, kBackdrop), _fog(kVertex, kFog), _smooth(kVertex, kSmooth), _triangle(sizeof(Vec2), {{2, 0}}) {
   _triangle.SetVertices(kOverWholePicture, std::size(kOverWholePicture));
 }
 

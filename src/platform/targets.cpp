@@ -36,7 +36,11 @@ void TextureTarget::CopyTo(GLuint into, GLbitfield what, bool flipped) const {
 }
 
 Film::Film(int width, int height, Smoothing smoothing)
-    : _width(width), _height(height), _smoothing(smoothing), _picture(width, height), _frame(Generate(glGenFramebuffers)) {
+    : _width(width),
+      _height(height),
+      _smoothing(smoothing),
+      _picture(width, height),
+      _frame(Generate(glGenFramebuffers)) {
   if (smoothing == Smoothing::Samples) {
     Bind();
     _colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);

@@ -69,8 +69,6 @@ void UIUseCardArcGrid::UpdateCard(int id) {
   _SkillsCard->UpdateCard(id != 0 ? CardData::ArcIdToSkillId(id) : 0);
 }
 
-std::string UIUseCardArcGrid::PictureOf(int id) const {
-  return MyConst::UseArc + CardData::EnglishName(id);
-}
+std::string UIUseCardArcGrid::PictureOf(int id) const { return MyConst::UseArc + CardData::EnglishName(id); }
 
 }  // namespace tt

@@ -190,7 +190,8 @@ TEST_F(BattleInputTest, TestModeTakesCostsAndReachFromTheRatedRanges) {
     Controller().SetDemoTest(test);
     Controller().FightStart();
     const auto rated = [](int column) { return CardData::GetRandomMonsterValue_int(kTrap, column, 0); };
-    EXPECT_EQ(CardButton(kTrap)->Find("Cost/Text")->Get<Label>()->Text(), std::to_string(test ? rated(MyConst::CardData_Consume) : 15));
+    EXPECT_EQ(CardButton(kTrap)->Find("Cost/Text")->Get<Label>()->Text(),
+              std::to_string(test ? rated(MyConst::CardData_Consume) : 15));
     ASSERT_TRUE(_player.Hold(kTrap, kCell));
     EXPECT_TRUE(ring.Live());
     EXPECT_EQ(ring._size.x / 2, test ? rated(MyConst::CardData_Range) : 99);

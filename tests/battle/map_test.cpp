@@ -132,7 +132,8 @@ TEST_P(EveryMap, IsAFewDrawsWithinItsBudgetAndNoPropHidesACell) {
   for (const char* part : {"Props", "Ground"}) {
     for (const Vertex& vertex : _environment.Find(part)->Get<MeshView>()->GetMesh()->vertices) {
       const Vec3 hidden = FloorBehind(vertex.position);
-      const bool inlaid = vertex.position.y < Board::kLowerY + 0.01f || std::abs(vertex.position.y - Board::kUpperY) < 0.04f;
+      const bool inlaid =
+          vertex.position.y < Board::kLowerY + 0.01f || std::abs(vertex.position.y - Board::kUpperY) < 0.04f;
       const bool hides = !inlaid && std::abs(hidden.x) < 16.9f && std::abs(hidden.z) < 14.9f;
       ASSERT_FALSE(hides) << part << " at " << vertex.position.x << ", " << vertex.position.z;
     }

@@ -126,15 +126,12 @@ TEST_F(PlacementTest, ACardIsTurnedToTheNearestWayThatItMayFace) {
     Vec3 cell;
     float pointed, yaw;
   } cases[] = {
-      {kCannon, Lower(0, -2), 40, 0},        {kCannon, Lower(0, -2), 50, 90},
-      {kCannon, Lower(0, -2), 140, 180},     {kCannon, Lower(0, -2), 300, 270},
-      {kTurret, Lower(0, -2), 20, 0},        {kTurret, Lower(0, -2), 25, 45.1f},
-      {kTurret, Lower(0, -2), 100, 90},      {kTurret, Lower(0, -2), 150, 135.1f},
-      {kTurret, Lower(0, -2), 200, 180},     {kTurret, Lower(0, -2), 225, 224.9f},
-      {kTurret, Lower(0, -2), 250, 270},     {kTurret, Lower(0, -2), 330, 314.9f},
-      {kMine, Lower(0, -2), 90, 180},        {kWallGun, Lower(0, 2), 90, 270},
-      {kWallGun, Lower(-2, 0), 180, 0},      {kWallGun, Lower(-2, 0), 270, 270},
-      {kWallGun, Lower(-2, 0), 90, 270},
+      {kCannon, Lower(0, -2), 40, 0},       {kCannon, Lower(0, -2), 50, 90},      {kCannon, Lower(0, -2), 140, 180},
+      {kCannon, Lower(0, -2), 300, 270},    {kTurret, Lower(0, -2), 20, 0},       {kTurret, Lower(0, -2), 25, 45.1f},
+      {kTurret, Lower(0, -2), 100, 90},     {kTurret, Lower(0, -2), 150, 135.1f}, {kTurret, Lower(0, -2), 200, 180},
+      {kTurret, Lower(0, -2), 225, 224.9f}, {kTurret, Lower(0, -2), 250, 270},    {kTurret, Lower(0, -2), 330, 314.9f},
+      {kMine, Lower(0, -2), 90, 180},       {kWallGun, Lower(0, 2), 90, 270},     {kWallGun, Lower(-2, 0), 180, 0},
+      {kWallGun, Lower(-2, 0), 270, 270},   {kWallGun, Lower(-2, 0), 90, 270},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "card " << c.card << " pointed at " << c.pointed);

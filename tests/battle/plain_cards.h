@@ -16,7 +16,7 @@ class PlainCardsTest : public BattleTest {
   void Define(int id, const std::string& base, const std::string& fields = "", const std::string& more = "") {
     _templates.erase(id);
     _templates.try_emplace(id, CardData::TemplatePath(id) + ".yaml",
-                            "extends: bases/" + base + "\nbehaviours: {CardObject: {" + fields + "}}\n" + more);
+                           "extends: bases/" + base + "\nbehaviours: {CardObject: {" + fields + "}}\n" + more);
   }
 
   static void KnockOut(Node& archaeologist) { Hurt(archaeologist, 100000, MyConst::AttackType::Normal); }

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "bot/finger.h"
 #include "core/file_manager.h"
 #include "core/my_const.h"
 #include "core/sound_controller.h"
 #include "engine/log.h"
 #include "engine/widgets/controls.h"
-#include "bot/finger.h"
 
 namespace tt {
 namespace {

@@ -130,7 +130,9 @@ bool Autoplayer::Strike(const Situation& now, float leastMenace) {
     }
   }
   Slot* charge = Ready(Charge);
-  const auto besieged = [&](const Member& member) { return now.MenaceNear(member.position, kChargeReach) >= kSmallCrowd; };
+  const auto besieged = [&](const Member& member) {
+    return now.MenaceNear(member.position, kChargeReach) >= kSmallCrowd;
+  };
   if (charge == nullptr || std::ranges::none_of(now.squad, besieged)) return false;
   charge->restsUntil = Now() + kChargeRest;
   return Build(*charge, now);
@@ -156,7 +158,8 @@ float Autoplayer::Reserve(const Situation& now) const {
   const bool hurt = std::ranges::min(now.squad, {}, &Member::share).share < kMayNeedMedicine && !now.enemies.empty();
   float reserve = 0;
   for (const Slot& card : _cards) {
-    const bool wanted = card.lore.use == Medicine ? hurt : card.lore.use == CardUse::Strike && now.Crowd(card.reach, kCrowd);
+    const bool wanted =
+        card.lore.use == Medicine ? hurt : card.lore.use == CardUse::Strike && now.Crowd(card.reach, kCrowd);
     if (wanted && card.InPlay()) reserve = std::max(reserve, card.cost);
   }
   return reserve;
@@ -165,7 +168,8 @@ float Autoplayer::Reserve(const Situation& now) const {
 bool Autoplayer::Invest(const Situation& now) {
   Slot* card = NextInvestment(now);
   if (card == nullptr || !card->button->CanUse()) return false;
-  if (const float reserve = Reserve(now); reserve > 0 && Energy() < std::min(card->cost + reserve, kSpareEnergy)) return false;
+  if (const float reserve = Reserve(now); reserve > 0 && Energy() < std::min(card->cost + reserve, kSpareEnergy))
+    return false;
   if (card->lore.use != Escort) return std::ranges::all_of(now.squad, &Member::walking) ? false : Build(*card, now);
   const Member& host = now.squad[card->used / kDronesEach % now.squad.size()];
   return !host.walking && Drop(*card, host.position);

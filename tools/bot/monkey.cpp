@@ -40,18 +40,10 @@ Monkey::Monkey(std::uint64_t seed, std::function<void(float)> frame) : _random(s
 
 void Monkey::Act() {
   static constexpr Deed kDeeds[] = {
-      {&Monkey::Wait, 10, 25},
-      {&Monkey::TapWidget, 35, 4},
-      {&Monkey::HeadForBattle, 20, 0},
-      {&Monkey::TapTwoWidgets, 8, 1},
-      {&Monkey::TapAnywhere, 5, 5},
-      {&Monkey::DragBetweenWidgets, 12, 3},
-      {&Monkey::Swipe, 5, 3},
-      {&Monkey::PlayCard, 0, 30},
-      {&Monkey::GiveOrder, 0, 10},
-      {&Monkey::UseKeyOrWheel, 4, 1},
-      {&Monkey::Resize, 1, 1},
-      {&Monkey::Cheat, 0, 17},
+      {&Monkey::Wait, 10, 25},        {&Monkey::TapWidget, 35, 4},  {&Monkey::HeadForBattle, 20, 0},
+      {&Monkey::TapTwoWidgets, 8, 1}, {&Monkey::TapAnywhere, 5, 5}, {&Monkey::DragBetweenWidgets, 12, 3},
+      {&Monkey::Swipe, 5, 3},         {&Monkey::PlayCard, 0, 30},   {&Monkey::GiveOrder, 0, 10},
+      {&Monkey::UseKeyOrWheel, 4, 1}, {&Monkey::Resize, 1, 1},      {&Monkey::Cheat, 0, 17},
   };
   _meddling = Chance(4);
   int lot = _random.Int(0, 100);

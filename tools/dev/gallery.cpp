@@ -41,7 +41,8 @@ const DevCommand kGallery("gallery", "Draw labelled sheets as PNG", [](CLI::App&
 }  // namespace
 
 bool GalleryJob::Wants(std::string_view name) const {
-  return matches.empty() || std::ranges::any_of(matches, [name](const auto& part) { return name.find(part) != name.npos; });
+  return matches.empty() ||
+         std::ranges::any_of(matches, [name](const auto& part) { return name.find(part) != name.npos; });
 }
 
 void GalleryJob::Save(const Bitmap& picture, std::string_view name) const {

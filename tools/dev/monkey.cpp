@@ -119,7 +119,7 @@ class Keeper : public Listener {
         {"lost", _defeats},
         {"cards", _cards.size()},
         {"allies", _allies.size()},
-{"monsters", _monsters.size()},
+        {"monsters", _monsters.size()},
         {"widgets", touches.size()},
         {"touched", std::ranges::count_if(touches, [](const auto& widget) { return widget.second > 0; })}});
     std::map<std::string, int> byPanel;
@@ -149,14 +149,16 @@ class Keeper : public Listener {
   std::set<std::string> _monsters;
 };
 
-const DevCommand kMonkey("monkey", "Touch everything at random, and watch for faults", [](CLI::App& app) -> DevCommand::Run {
-  auto job = std::make_shared<MonkeyJob>();
-  app.add_option("--steps", job->steps, "Stop after this many steps");
-  app.add_option("--seed", job->seed, "One seed gives one run");
-  app.add_option("--draw", job->drawEvery, "Draw one frame in so many");
-  app.add_option("--shot", job->lastShot, "Save the last frame, which shows a fault, as this PNG");
-  return [job] { return Keeper(*job).Run() ? 0 : 1; };
-});
+const DevCommand kMonkey("monkey", "Touch everything at random, and watch for faults",
+                         [](CLI::App& app) -> DevCommand::Run {
+                           auto job = std::make_shared<MonkeyJob>();
+                           app.add_option("--steps", job->steps, "Stop after this many steps");
+                           app.add_option("--seed", job->seed, "One seed gives one run");
+                           app.add_option("--draw", job->drawEvery, "Draw one frame in so many");
+                           app.add_option("--shot", job->lastShot,
+                                          "Save the last frame, which shows a fault, as this PNG");
+                           return [job] { return Keeper(*job).Run() ? 0 : 1; };
+                         });
 
 }  // namespace
 }  // namespace tt

@@ -33,7 +33,8 @@ void Sheet::Blend(int x, int y, const Bitmap& picture, Color tint) {
       const std::uint8_t* from = picture.At(column, row);
       std::uint8_t* to = _page.At(x + column, y + row);
       const float kept = 1 - from[3] * factor.a / 255;
-      for (int c = 0; c < 4; ++c) to[c] = static_cast<std::uint8_t>(std::min(from[c] * factor[c] + to[c] * kept + 0.5f, 255.f));
+      for (int c = 0; c < 4; ++c)
+        to[c] = static_cast<std::uint8_t>(std::min(from[c] * factor[c] + to[c] * kept + 0.5f, 255.f));
     }
   }
 }

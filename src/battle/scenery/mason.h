@@ -12,7 +12,9 @@ namespace tt {
 /// Smooth noise over the ground, from 0 to 1, whose patches are about `size` wide.
 float Patches(Vec3 point, float size);
 /// `color` at `light` times its brightness.
-constexpr Color Shaded(Color color, float light) { return {color.r * light, color.g * light, color.b * light, color.a}; }
+constexpr Color Shaded(Color color, float light) {
+  return {color.r * light, color.g * light, color.b * light, color.a};
+}
 
 /// Lays stones and timbers into a mesh. Everything is given within the frame that he is working in.
 class Mason {
