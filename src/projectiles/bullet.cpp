@@ -55,8 +55,8 @@ void Bullet::AdvanceForward() { Advance(node().Forward() * (Speed() * DeltaTime(
 
 std::optional<Hit> Bullet::Crossed(LayerSet layers) const { return CastLine(LastPos, node().Position(), layers); }
 
-std::vector<Node*> Bullet::TargetsWithin(Vec3 centre, float radius, LayerSet layers) const {
-  std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(_shot.targetTag) & layers);
+std::vector<Node*> Bullet::TargetsWithin(Vec3 centre, float radius) const {
+  std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(_shot.targetTag));
   std::erase_if(bodies, [this](const Node* body) { return !IsTarget(*body); });
   return bodies;
 }
@@ -66,12 +66,8 @@ void Bullet::StrikeIfTarget(Node& body) {
 }
 
 bool Bullet::Blast(Vec3 centre, float radius, LayerSet layers) {
-  const std::vector<Node*> bodies = TargetsWithin(centre, radius, layers);
-  // One death can take a later body of the list with it, or bring its instance back as another unit.
-  for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
-    if (body) StrikeIfTarget(*body);
-  }
-  return !bodies.empty();
+  const auto strike = [this](Node& body) { Strike(body); };
+  return StrikeAllWithin(_shot.targetTag, centre, radius, strike, layers);
 }
 
 void Bullet::SlowAndHurt(Node& body, int slowGrade) const {

@@ -80,7 +80,7 @@ class Bullet : public ReusableObject {
   [[nodiscard]] std::optional<Hit> Crossed(LayerSet layers = LayerSet::All()) const;
 
   [[nodiscard]] bool IsTarget(const Node& body) const { return body.Active() && body.HasTag(_shot.targetTag); }
-  [[nodiscard]] std::vector<Node*> TargetsWithin(Vec3 centre, float radius, LayerSet layers = LayerSet::All()) const;
+  [[nodiscard]] std::vector<Node*> TargetsWithin(Vec3 centre, float radius) const;
   void StrikeIfTarget(Node& body);
   /// Strikes every body of the target side in the sphere that is on `layers`. False when there is none.
   bool Blast(Vec3 centre, float radius, LayerSet layers = LayerSet::All());

@@ -21,11 +21,15 @@ void Freeze(Node& body, int degree) {
   for (Attack* attack : body.GetAll<Attack>()) attack->Frozen(degree);
 }
 
-void StrikeAllWithin(Name side, Vec3 centre, float radius, const std::function<void(Node&)>& strike) {
-  const std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(side));
+bool StrikeAllWithin(Name side, Vec3 centre, float radius, const std::function<void(Node&)>& strike, LayerSet layers) {
+  const std::vector<Node*> bodies = BodiesInSphere(centre, radius, BodiesOf(side) & layers);
+  bool struck = false;
   for (const NodeRef& body : std::vector<NodeRef>(bodies.begin(), bodies.end())) {
-    if (body && body->HasTag(side)) strike(*body);
+    if (!body || !body->HasTag(side)) continue;
+    strike(*body);
+    struck = true;
   }
+  return struck;
 }
 
 }  // namespace tt

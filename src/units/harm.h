@@ -19,7 +19,8 @@ void Slow(Node& body, int grade);
 void Freeze(Node& body, int degree);
 
 /// Calls `strike` for each body of `side` in a sphere. One death can take a later body with it, or bring its instance
-/// back as another unit: those are left out.
-void StrikeAllWithin(Name side, Vec3 centre, float radius, const std::function<void(Node&)>& strike);
+/// back as another unit: those are left out, as are bodies on other `layers`. False when it struck none.
+bool StrikeAllWithin(Name side, Vec3 centre, float radius, const std::function<void(Node&)>& strike,
+                     LayerSet layers = LayerSet::All());
 
 }  // namespace tt
