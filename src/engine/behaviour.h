@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/arena.h"
 #include "engine/event.h"
 #include "engine/math.h"
 #include "engine/message.h"
@@ -36,6 +37,7 @@ inline constexpr int kPhaseCount = 3;
 /// left out of the walks whose hook it does not override.
 class Behaviour : public Listener {
  public:
+  TT_ARENA_ALLOCATED
   using Self = Behaviour;
   static const BehaviourClass& StaticClass();
   virtual const BehaviourClass& Class() const { return StaticClass(); }

@@ -56,6 +56,7 @@ T* As(Behaviour* behaviour) {
 /// Its parent owns it; the world's root owns the rest.
 class Node {
  public:
+  TT_ARENA_ALLOCATED
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   ~Node();
@@ -71,7 +72,7 @@ class Node {
 
   /// Null at the top of the scene.
   [[nodiscard]] Node* Parent() const { return _parent != nullptr && _parent->_parent != nullptr ? _parent : nullptr; }
-  [[nodiscard]] const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
+  [[nodiscard]] const auto& Children() const { return _children; }
   /// Becomes the last child of `parent` (null: the top of the scene), and keeps its world pose.
   void SetParent(Node* parent);
   Node& AddChild(Name name);
@@ -132,7 +133,7 @@ class Node {
 
   // Behaviours. `T` is a class of behaviour or an interface; inactive nodes answer too.
 
-  [[nodiscard]] const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return _behaviours; }
+  [[nodiscard]] const auto& Behaviours() const { return _behaviours; }
   template <class T>
   [[nodiscard]] T* Get() const {
     for (const auto& behaviour : _behaviours) {
@@ -222,10 +223,10 @@ class Node {
   mutable Pose _world;
   Node* _parent = nullptr;
   Poser* _poser = nullptr;
-  std::vector<std::unique_ptr<Node>> _children;
-  std::vector<std::unique_ptr<Behaviour>> _behaviours;
-  std::vector<Body*> _bodies;  // The live ones, which the spatial index must hear about.
-  std::shared_ptr<std::uint32_t> _life = std::make_shared<std::uint32_t>(0);
+  std::vector<std::unique_ptr<Node>, ArenaAllocator<std::unique_ptr<Node>>> _children;
+  std::vector<std::unique_ptr<Behaviour>, ArenaAllocator<std::unique_ptr<Behaviour>>> _behaviours;
+  std::vector<Body*, ArenaAllocator<Body*>> _bodies;  // The live ones, which the spatial index must hear about.
+  std::shared_ptr<std::uint32_t> _life = std::allocate_shared<std::uint32_t>(ArenaAllocator<std::uint32_t>(), 0);
 };
 
 /// Refers to one life of a node: it turns null when the node goes back to the pool or is destroyed, and stays null

@@ -42,7 +42,7 @@ void RoutineRun::Stop() {
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
-  const auto run = std::make_shared<RoutineRun>(RoutineRun{std::move(routine)});
+  const auto run = std::allocate_shared<RoutineRun>(ArenaAllocator<RoutineRun>(), RoutineRun{std::move(routine)});
   run->routine._frame.promise().run = run.get();
   run->waiting = run->routine._frame;
   run->owner = &owner;
@@ -53,8 +53,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineScheduler::ResumeDue() {
+  constexpr std::size_t kLookAhead = 8;  // Most runs are not due, so a step passes over them quickly.
   const World& world = TheWorld();
   for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
+    if (i + kLookAhead < count) __builtin_prefetch(_runs[i + kLookAhead].get());
     RoutineRun& run = *_runs[i];
     if (!run.stopped && run.waitStep != world.StepCount() && run.wakeTime <= world.Time()) Resume(run);
   }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/arena.h"
+
 namespace tt {
 
 struct RoutineRun;
@@ -20,6 +22,8 @@ class [[nodiscard]] Routine {
   using Frame = std::coroutine_handle<promise_type>;
 
   struct promise_type {
+    TT_ARENA_ALLOCATED
+
     /// Hands control back to the routine that awaited this one, unless the run was stopped meanwhile.
     struct Return : std::suspend_always {
       static std::coroutine_handle<> await_suspend(Frame frame) noexcept;
