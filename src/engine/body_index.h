@@ -22,11 +22,14 @@ class BodyIndex {
     /// Rises with each body that becomes live, and settles every tie.
     std::uint64_t serial = 0;
     bool trigger = false;
+    /// Whether its node has no other live body.
+    bool alone = true;
   };
 
   void Add(Body& body);
   void Remove(Body& body);
   void MarkMoved(const Body& body);
+  void SetAlone(const Body& body, bool alone) { _slots[body._slot].item.alone = alone; }
 
   /// The bodies of those layers whose bounds the sphere's may touch. Valid until the next call.
   const std::vector<const Item*>& Near(Vec3 center, float radius, LayerSet layers);

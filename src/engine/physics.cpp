@@ -56,8 +56,6 @@ void Body::Reshape(Shape shape, Vec3 center, Vec3 size) {
   if (Live()) Moved();
 }
 
-bool Body::Alone() const { return node()._bodies.size() == 1; }
-
 Solid Body::InWorld() const {
   const Node& owner = node();
   const Pose& pose = owner.WorldPose();
@@ -69,11 +67,18 @@ Solid Body::InWorld() const {
 void Body::OnEnable() {
   node()._bodies.push_back(this);
   TheWorld().bodies().Add(*this);
+  Regroup();
 }
 
 void Body::OnDisable() {
   std::erase(node()._bodies, this);
   TheWorld().bodies().Remove(*this);
+  Regroup();
+}
+
+void Body::Regroup() const {
+  const auto& bodies = node()._bodies;
+  for (const Body* body : bodies) TheWorld().bodies().SetAlone(*body, bodies.size() == 1);
 }
 
 void Body::Moved() { TheWorld().bodies().MarkMoved(*this); }
@@ -110,7 +115,7 @@ std::vector<Node*> BodiesInSphere(Vec3 center, float radius, LayerSet layers, Tr
   std::vector<Node*> nodes;
   nodes.reserve(touched.size());
   for (const Item* item : touched) {
-    if (item->body->Alone() || std::ranges::find(nodes, item->node) == nodes.end()) nodes.push_back(item->node);
+    if (item->alone || std::ranges::find(nodes, item->node) == nodes.end()) nodes.push_back(item->node);
   }
   return nodes;
 }

@@ -24,8 +24,6 @@ class Body final : public Behaviour {
 
   void Reshape(Shape shape, Vec3 center, Vec3 size);
   [[nodiscard]] bool IsTrigger() const { return _trigger; }
-  /// Whether its node has no other live body.
-  [[nodiscard]] bool Alone() const;
   /// Its shape where it stands now.
   [[nodiscard]] Solid InWorld() const;
 
@@ -36,6 +34,8 @@ class Body final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Moved();
+  /// Tells the index which of its node's bodies are the node's only one.
+  void Regroup() const;
 
   Shape _shape = Shape::Box;
   Vec3 _center{0};

@@ -37,14 +37,18 @@ std::vector<Node*> Vision::Seen(std::vector<Node*> bodies) const {
   return bodies;
 }
 
-// Seeing is dear, so it tries them from near to far.
+// Seeing is dear, so it tries them from near to far, and orders no more of them than it tries.
 Node* Vision::NearestSeen(const std::vector<Node*>& bodies) const {
-  std::vector<std::pair<float, std::size_t>> order;
+  const Vec3 eye = node().Position();
+  std::vector<std::pair<float, std::size_t>> order;  // Nearest first, then first in `bodies`.
   order.reserve(bodies.size());
-  for (const Node* body : bodies) order.emplace_back(SqrDistance(body->Position(), node().Position()), order.size());
-  std::ranges::sort(order);
-  for (const auto& [away, index] : order) {
-    if (Sees(*bodies[index])) return bodies[index];
+  for (const Node* body : bodies) order.emplace_back(SqrDistance(body->Position(), eye), order.size());
+  std::ranges::make_heap(order, std::greater<>());
+  while (!order.empty()) {
+    std::ranges::pop_heap(order, std::greater<>());
+    Node* body = bodies[order.back().second];
+    order.pop_back();
+    if (Sees(*body)) return body;
   }
   return nullptr;
 }
