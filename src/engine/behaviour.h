@@ -91,6 +91,7 @@ class Behaviour : public Listener {
   bool _started = false;
   bool _finished = false;
   std::array<int, kPhaseCount> _walkSlots{-1, -1, -1};
+  int _startSlot = -1;              // In the world's list of those waiting for `Start`.
   RoutineRun* _routines = nullptr;  // Head of a list that the scheduler keeps.
 };
 

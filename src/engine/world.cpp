@@ -78,7 +78,10 @@ void World::Quit() {
 }
 
 void World::Enlist(Behaviour& behaviour) {
-  if (!behaviour._started) _unstarted.push_back(&behaviour);
+  if (!behaviour._started) {
+    behaviour._startSlot = static_cast<int>(_unstarted.size());
+    _unstarted.push_back(&behaviour);
+  }
   for (int phase = 0; phase < kPhaseCount; ++phase) {
     if (!behaviour.Class().walks[phase]) continue;
     behaviour._walkSlots[phase] = static_cast<int>(_walks[phase].size());
@@ -87,7 +90,7 @@ void World::Enlist(Behaviour& behaviour) {
 }
 
 void World::Dismiss(Behaviour& behaviour) {
-  if (!behaviour._started) std::ranges::replace(_unstarted, &behaviour, nullptr);
+  if (const int slot = std::exchange(behaviour._startSlot, -1); slot >= 0) _unstarted[slot] = nullptr;
   for (int phase = 0; phase < kPhaseCount; ++phase) {
     if (const int slot = std::exchange(behaviour._walkSlots[phase], -1); slot >= 0) _walks[phase][slot] = nullptr;
   }
@@ -114,6 +117,7 @@ void World::Walk(Phase phase, void (Behaviour::*hook)()) {
 void World::RunStarts() {
   for (std::size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert): a start may add more.
     if (Behaviour* behaviour = _unstarted[i]) {
+      behaviour->_startSlot = -1;
       behaviour->_started = true;
       behaviour->Start();
     }
