@@ -7,29 +7,6 @@ namespace {
 
 /// Bodies are filed this much larger than they are, so that one that is only just touched is still tested.
 constexpr float kSlack = 1e-3f;
-constexpr float kNever = 1e30f;
-
-/// A ray, made ready for tests against many boxes.
-class Beam {
- public:
-  explicit Beam(const Ray& ray) : _origin(ray.origin) {
-    for (int axis = 0; axis < 3; ++axis) _pace[axis] = std::clamp(1 / ray.direction[axis], -kNever, kNever);
-  }
-
-  /// How far along it a coordinate takes that value.
-  [[nodiscard]] float Reaches(int axis, float value) const { return (value - _origin[axis]) * _pace[axis]; }
-
-  [[nodiscard]] bool Touches(const Bounds& box, float length) const {
-    const Vec3 low = (box.min - _origin) * _pace;
-    const Vec3 high = (box.max - _origin) * _pace;
-    const float enter = std::max({0.f, std::min(low.x, high.x), std::min(low.y, high.y), std::min(low.z, high.z)});
-    return enter <= std::min({length, std::max(low.x, high.x), std::max(low.y, high.y), std::max(low.z, high.z)});
-  }
-
- private:
-  Vec3 _origin;
-  Vec3 _pace{0};  // Its length for each unit along an axis.
-};
 
 }  // namespace
 
@@ -69,33 +46,6 @@ const std::vector<const BodyIndex::Item*>& BodyIndex::Near(Vec3 center, float ra
   return _found;
 }
 
-void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, const std::function<float(const Item&)>& visit) {
-  const Beam beam(ray);
-  const auto offer = [&](const Bucket& bucket) {
-    ForNew(bucket, layers, [&](const Item& item, const Bounds& bounds) {
-      if (beam.Touches(bounds, length)) length = visit(item);
-    });
-  };
-  BeginQuery();
-  offer(_large);
-
-  // From square to square, each time over whichever border comes first.
-  const Area start = AreaOf({ray.origin, ray.origin});
-  const int stepX = std::signbit(ray.direction.x) ? -1 : 1;
-  const int stepZ = std::signbit(ray.direction.z) ? -1 : 1;
-  const auto leaves = [&](int axis, int square, int step) {
-    return ray.direction[axis] == 0 ? kNever
-                                    : beam.Reaches(axis, static_cast<float>(2 * square + step) * (kSquare / 2));
-  };
-  for (int x = start.minX, z = start.minZ;;) {
-    offer(BucketAt(x, z));
-    const float acrossX = leaves(0, x, stepX);
-    const float acrossZ = leaves(2, z, stepZ);
-    if (!(std::min(acrossX, acrossZ) <= length)) return;
-    acrossX < acrossZ ? x += stepX : z += stepZ;
-  }
-}
-
 BodyIndex::Area BodyIndex::AreaOf(const Bounds& bounds) {
   static constexpr float kFarthest = 1e6f;
   const auto square = [](float coordinate) {
@@ -105,13 +55,6 @@ BodyIndex::Area BodyIndex::AreaOf(const Bounds& bounds) {
   area.maxX = std::min(area.maxX, area.minX + kPeriod - 1);
   area.maxZ = std::min(area.maxZ, area.minZ + kPeriod - 1);
   return area;
-}
-
-template <class Visit>
-void BodyIndex::ForBuckets(const Area& area, Visit visit) {
-  for (int z = area.minZ; z <= area.maxZ; ++z) {
-    for (int x = area.minX; x <= area.maxX; ++x) visit(BucketAt(x, z));
-  }
 }
 
 template <class Visit>
@@ -152,15 +95,6 @@ void BodyIndex::BeginQuery() {
     Refile(index);
   }
   ++_query;
-}
-
-template <class Visit>
-void BodyIndex::ForNew(const Bucket& bucket, LayerSet layers, Visit visit) {
-  for (const Filed& filed : bucket) {
-    if ((filed.layerBit & layers.Bits()) == 0) continue;
-    Outline& outline = _outlines[filed.slot];
-    if (std::exchange(outline.seenBy, _query) != _query) visit(_slots[filed.slot].item, outline.bounds);
-  }
 }
 
 }  // namespace tt

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/physics.h"
@@ -33,11 +34,13 @@ class BodyIndex {
 
   /// The bodies of those layers whose bounds the sphere's may touch. Valid until the next call.
   const std::vector<const Item*>& Near(Vec3 center, float radius, LayerSet layers);
-  /// Visits those whose bounds the ray touches, roughly from near to far. `visit` answers how much of the ray is still
-  /// of interest, and must ask nothing of the index.
-  void Along(const Ray& ray, float length, LayerSet layers, const std::function<float(const Item&)>& visit);
+  /// Visits those whose bounds the ray touches, roughly from near to far. `visit` takes an `Item` and answers how much
+  /// of the ray is still of interest, and must ask nothing of the index.
+  template <class Visit>
+  void Along(const Ray& ray, float length, LayerSet layers, Visit visit);
 
  private:
+  static constexpr float kNever = 1e30f;
   /// The squares are centred on the multiples of this, as the board's cells are, so that most units cover just one.
   static constexpr float kSquare = 2;
   static constexpr int kPeriod = 64;
@@ -66,6 +69,27 @@ class BodyIndex {
     std::uint32_t layerBit;
   };
   using Bucket = std::vector<Filed>;
+  /// A ray, made ready for tests against many boxes.
+  class Beam {
+   public:
+    explicit Beam(const Ray& ray) : _origin(ray.origin) {
+      for (int axis = 0; axis < 3; ++axis) _pace[axis] = std::clamp(1 / ray.direction[axis], -kNever, kNever);
+    }
+
+    /// How far along it a coordinate takes that value.
+    [[nodiscard]] float Reaches(int axis, float value) const { return (value - _origin[axis]) * _pace[axis]; }
+
+    [[nodiscard]] bool Touches(const Bounds& box, float length) const {
+      const Vec3 low = (box.min - _origin) * _pace;
+      const Vec3 high = (box.max - _origin) * _pace;
+      const float enter = std::max({0.f, std::min(low.x, high.x), std::min(low.y, high.y), std::min(low.z, high.z)});
+      return enter <= std::min({length, std::max(low.x, high.x), std::max(low.y, high.y), std::max(low.z, high.z)});
+    }
+
+   private:
+    Vec3 _origin;
+    Vec3 _pace{0};  // Its length for each unit along an axis.
+  };
 
   static Area AreaOf(const Bounds& bounds);
   Bucket& BucketAt(int x, int z) { return _buckets[(z & (kPeriod - 1)) * kPeriod + (x & (kPeriod - 1))]; }
@@ -90,5 +114,49 @@ class BodyIndex {
   std::uint64_t _serial = 0;
   std::uint64_t _query = 0;
 };
+
+template <class Visit>
+void BodyIndex::ForBuckets(const Area& area, Visit visit) {
+  for (int z = area.minZ; z <= area.maxZ; ++z) {
+    for (int x = area.minX; x <= area.maxX; ++x) visit(BucketAt(x, z));
+  }
+}
+
+template <class Visit>
+void BodyIndex::ForNew(const Bucket& bucket, LayerSet layers, Visit visit) {
+  for (const Filed& filed : bucket) {
+    if ((filed.layerBit & layers.Bits()) == 0) continue;
+    Outline& outline = _outlines[filed.slot];
+    if (std::exchange(outline.seenBy, _query) != _query) visit(_slots[filed.slot].item, outline.bounds);
+  }
+}
+
+template <class Visit>
+void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, Visit visit) {
+  const Beam beam(ray);
+  const auto offer = [&](const Bucket& bucket) {
+    ForNew(bucket, layers, [&](const Item& item, const Bounds& bounds) {
+      if (beam.Touches(bounds, length)) length = visit(item);
+    });
+  };
+  BeginQuery();
+  offer(_large);
+
+  // From square to square, each time over whichever border comes first.
+  const Area start = AreaOf({ray.origin, ray.origin});
+  const int stepX = std::signbit(ray.direction.x) ? -1 : 1;
+  const int stepZ = std::signbit(ray.direction.z) ? -1 : 1;
+  const auto leaves = [&](int axis, int square, int step) {
+    return ray.direction[axis] == 0 ? kNever
+                                    : beam.Reaches(axis, static_cast<float>(2 * square + step) * (kSquare / 2));
+  };
+  for (int x = start.minX, z = start.minZ;;) {
+    offer(BucketAt(x, z));
+    const float acrossX = leaves(0, x, stepX);
+    const float acrossZ = leaves(2, z, stepZ);
+    if (!(std::min(acrossX, acrossZ) <= length)) return;
+    acrossX < acrossZ ? x += stepX : z += stepZ;
+  }
+}
 
 }  // namespace tt

@@ -37,7 +37,7 @@ void ForHits(Vec3 origin, Vec3 direction, float length, LayerSet layers, Trigger
     }
     return open;
   };
-  TheWorld().bodies().Along(ray, length, layers, std::cref(test));
+  TheWorld().bodies().Along(ray, length, layers, test);
 }
 
 }  // namespace
