@@ -53,10 +53,13 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineScheduler::ResumeDue() {
-  constexpr std::size_t kLookAhead = 8;  // Most runs are not due, so a step passes over them quickly.
+  // Runs and their frames lie all over the arena, so each is fetched before its turn: the run, and then its frame.
+  constexpr std::size_t kRunLookAhead = 8;
+  constexpr std::size_t kFrameLookAhead = 4;
   const World& world = TheWorld();
   for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
-    if (i + kLookAhead < count) __builtin_prefetch(_runs[i + kLookAhead].get());
+    if (i + kRunLookAhead < count) __builtin_prefetch(_runs[i + kRunLookAhead].get());
+    if (i + kFrameLookAhead < count) __builtin_prefetch(_runs[i + kFrameLookAhead]->waiting.address());
     RoutineRun& run = *_runs[i];
     if (!run.stopped && run.waitStep != world.StepCount() && run.wakeTime <= world.Time()) Resume(run);
   }
