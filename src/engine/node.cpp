@@ -82,6 +82,7 @@ Node& Node::Owner() { return _isOwner || Parent() == nullptr ? *this : _parent->
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->_parent = this;
+  _childrenStale = false;
   return *_children.emplace_back(std::move(child));
 }
 
@@ -172,7 +173,12 @@ void Node::SetLocalPose(const Pose& pose) {
 }
 
 void Node::UpdateWorldPose() const {
-  _world = _parent != nullptr ? _parent->WorldPose() * LocalPose() : _local;
+  if (_parent != nullptr) {
+    _world = _parent->WorldPose() * LocalPose();
+    _parent->_childrenStale = false;
+  } else {
+    _world = _local;
+  }
   _stale = false;
 }
 
@@ -182,6 +188,7 @@ void Node::MarkStale() {
 
 void Node::MarkMoved() {
   for (Body* body : _bodies) body->Moved();
+  if (std::exchange(_childrenStale, true)) return;
   for (const auto& child : _children) child->MarkStale();
 }
 

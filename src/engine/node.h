@@ -218,7 +218,8 @@ class Node {
   bool _isOwner = false;
   bool _outlivesScene = false;
   bool _doomed = false;
-  mutable bool _stale = true;  // If set, it is set in all descendants too.
+  mutable bool _stale = true;   // If set, it is set in all descendants too.
+  bool _childrenStale = false;  // If set, every child is stale, and a move need not visit them.
   Pose _local;
   mutable Pose _world;
   Node* _parent = nullptr;

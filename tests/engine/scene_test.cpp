@@ -164,6 +164,29 @@ TEST_F(Scene, WorldPosesReadBackAndSurviveANewParent) {
   EXPECT_LT(Distance(child.Find("tip")->Position(), {2.1f, 1.2f, 0.3f}), 1e-4f);
 }
 
+// A move skips the children when none has been read since the last, so every way of reading one must be noticed.
+TEST_F(Scene, AMoveReachesEveryDescendantHoweverItWasLastRead) {
+  Node& root = Make("root", "children: {arm: {position: [1, 0, 0], children: {hand: {position: [0, 0, 1]}}}, leg: {}}");
+  Node& arm = *root.Find("arm");
+  Node& hand = *root.Find("hand");
+  Node& leg = *root.Find("leg");
+  root.Move(kUp);
+  EXPECT_EQ(leg.Position(), kUp);  // Only a sibling is read.
+  root.Move(kUp);
+  EXPECT_EQ(hand.Position(), Vec3(1, 2, 1));  // Only a grandchild is read.
+  root.Move(kUp);
+  EXPECT_EQ(arm.Position(), Vec3(1, 3, 0));
+  EXPECT_EQ(hand.Position(), Vec3(1, 3, 1));
+
+  Node& stray = Make("stray", "{position: [5, 0, 0]}");
+  EXPECT_EQ(stray.Position(), Vec3(5, 0, 0));
+  root.Move(kUp);  // Every child of the root is stale now; the newcomer is not.
+  stray.SetParent(&root);
+  root.Move(kUp);
+  EXPECT_EQ(stray.Position(), Vec3(5, 1, 0));
+  EXPECT_EQ(leg.Position(), 5.f * kUp);
+}
+
 TEST_F(Scene, AFrameIsCutIntoStepsAndTimeIsScaled) {
   world.Advance(1.f / 30);
   EXPECT_EQ(world.StepCount(), 2u);
