@@ -37,18 +37,15 @@ std::vector<Node*> Vision::Seen(std::vector<Node*> bodies) const {
   return bodies;
 }
 
-// Seeing is dear, so it tries them from near to far, and orders no more of them than it tries.
+// Seeing is dear, so it tries them from near to far.
 Node* Vision::NearestSeen(const std::vector<Node*>& bodies) const {
   const Vec3 eye = node().Position();
-  std::vector<std::pair<float, std::size_t>> order;  // Nearest first, then first in `bodies`.
+  std::vector<std::pair<float, std::size_t>> order;
   order.reserve(bodies.size());
   for (const Node* body : bodies) order.emplace_back(SqrDistance(body->Position(), eye), order.size());
-  std::ranges::make_heap(order, std::greater<>());
-  while (!order.empty()) {
-    std::ranges::pop_heap(order, std::greater<>());
-    Node* body = bodies[order.back().second];
-    order.pop_back();
-    if (Sees(*body)) return body;
+  std::ranges::sort(order);
+  for (const auto& [away, index] : order) {
+    if (Sees(*bodies[index])) return bodies[index];
   }
   return nullptr;
 }
