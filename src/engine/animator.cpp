@@ -25,6 +25,8 @@ void Animator::Bind(const Model& model, std::vector<Node*> bones) {
   Reset();
 }
 
+void Animator::OnEnable() { _clockStart = TheWorld().AnimatedTime(); }
+
 void Animator::ReleaseBones() {
   Settle();
   for (Node* bone : _bones) Release(*bone);
@@ -34,7 +36,7 @@ void Animator::Reset() {
   if (_model == nullptr) return;
   _playing.clear();
   _booleansOn.clear();
-  _clock = 0;
+  _clockStart = TheWorld().AnimatedTime();
   _pace = 1;
   _wishes = {};
   _goals = {};
@@ -58,6 +60,7 @@ void Animator::Play(int layer, bool triggered) {
 void Animator::SetTrigger(Name parameter) {
   const int layer = FindLayer(parameter);
   if (layer >= 0 && Live()) Play(layer, true);
+  Wake(Phase::Animate);
 }
 
 void Animator::SetBool(Name parameter, bool on) {
@@ -74,6 +77,7 @@ void Animator::SetBool(Name parameter, bool on) {
   } else if (on && layer >= 0) {
     Play(layer, false);
   }
+  Wake(Phase::Animate);
 }
 
 bool Animator::GetBool(Name parameter) const { return std::ranges::count(_booleansOn, parameter) > 0; }
@@ -84,14 +88,13 @@ void Animator::SetPace(Name parameter, float pace) {
 }
 
 void Animator::LookAt(Vec3 point, float body, float head) {
-  _wishes[kLook] = point;
+  Wish(kLook, point);
   _wishedShares = {body, head};
 }
 
 void Animator::Animate() {
-  if (_model == nullptr || (_playing.empty() && _model->endless.empty())) return;
+  if (_model == nullptr || (_playing.empty() && _model->endless.empty())) return Rest(Phase::Animate);
   const float seconds = DeltaTime();
-  _clock += seconds;
   std::vector<const ClipEvent*> due;
   std::size_t kept = 0;
   for (Playing& playing : _playing) {
@@ -100,6 +103,7 @@ void Animator::Animate() {
   _playing.resize(kept);
   FollowGoals(seconds);
   Unsettle(_bones);
+  if (Idle()) Rest(Phase::Animate);
 
   if (due.empty()) return;
   const NodeRef thisLife(&node());
@@ -131,6 +135,12 @@ bool Animator::Advance(Playing& playing, float seconds, std::vector<const ClipEv
   return showing || playing.weight > 0;
 }
 
+bool Animator::Idle() const {
+  const auto still = [](const Goal& goal) { return goal.weight == 0; };
+  return _playing.empty() && std::ranges::none_of(_wishes, &std::optional<Vec3>::has_value) && still(_goals.look) &&
+         std::ranges::all_of(_goals.reach, still) && std::ranges::all_of(_goals.aim, still);
+}
+
 void Animator::FollowGoals(float seconds) {
   const auto follow = [&](int wish, Goal& goal, bool atOnce) {
     const std::optional<Vec3> point = std::exchange(_wishes[wish], std::nullopt);
@@ -154,7 +164,11 @@ void Animator::PoseNodes() {
   for (const Playing& playing : _playing) {
     _model->layers[playing.layer].clip.Apply(playing.time, SmoothStep(0, 1, playing.weight), offsets);
   }
-  for (const Track& track : _model->endless) offsets[track.bone][track.channel] += track.wave.At(_clock);
+  if (!_model->endless.empty()) {
+    const double clock = TheWorld().AnimatedTime() - _clockStart;
+    for (const Track& track : _model->endless) offsets[track.bone][track.channel] += track.wave.At(clock);
+    Wake(Phase::Animate);  // To unsettle the bones again in the next step.
+  }
 
   poses.clear();
   for (const Model::Bone& bone : _model->bones) {

@@ -16,7 +16,8 @@ struct ClipEvent;
 /// Any name serves as a trigger or as a boolean, and one that the model has no clip for moves nothing. A clip that has
 /// started always reaches its events, whatever else is set meanwhile; only deactivation stops it, and resets
 /// everything. Clocks run every step, but bones are posed only when someone reads them. A bone that other code has
-/// moved or turned is left to that code from then on.
+/// moved or turned is left to that code from then on. With no clip playing and no goal to follow it rests, out of the
+/// walk, until it is given something to do or, when it moves endlessly, until its bones are read.
 class Animator final : public Behaviour, private Poser {
   TT_BEHAVIOUR(Animator, Behaviour);
 
@@ -38,9 +39,9 @@ class Animator final : public Behaviour, private Poser {
   /// The body makes that share of the turn toward `point`, and the head that share of the rest.
   void LookAt(Vec3 point, float body = 1, float head = 1);
   /// Stretches the arm toward `point`.
-  void Reach(Hand hand, Vec3 point) { _wishes[kReach + static_cast<int>(hand)] = point; }
+  void Reach(Hand hand, Vec3 point) { Wish(kReach + static_cast<int>(hand), point); }
   /// Turns the hand, at once, so that the forward axis of the muzzle that it holds passes through `point`.
-  void Aim(Hand hand, Vec3 point) { _wishes[kAim + static_cast<int>(hand)] = point; }
+  void Aim(Hand hand, Vec3 point) { Wish(kAim + static_cast<int>(hand), point); }
 
  private:
   /// Places in `_wishes`.
@@ -56,12 +57,19 @@ class Animator final : public Behaviour, private Poser {
     std::size_t eventsSent = 0;
   };
 
+  void OnEnable() override;
   void OnDisable() override { Reset(); }
   void OnDestroy() override { ReleaseBones(); }
   void Animate() override;
   void PoseNodes() override;
 
   void Reset();
+  void Wish(int wish, Vec3 point) {
+    _wishes[wish] = point;
+    Wake(Phase::Animate);
+  }
+  /// Whether the next steps would change nothing but the clock.
+  [[nodiscard]] bool Idle() const;
   void ReleaseBones();
   [[nodiscard]] int FindLayer(Name parameter) const;
   void Play(int layer, bool triggered);
@@ -73,7 +81,7 @@ class Animator final : public Behaviour, private Poser {
   std::vector<Node*> _bones;
   std::vector<Playing> _playing;  // By layer, and then by age.
   std::vector<Name> _booleansOn;
-  double _clock = 0;
+  double _clockStart = 0;  // The world's `AnimatedTime()` when its clock stood at 0.
   int _pacedLayer = -1;
   float _pace = 1;
 

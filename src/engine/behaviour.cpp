@@ -24,6 +24,12 @@ void Behaviour::StopRoutines() {
   while (_routines != nullptr) _routines->Stop();
 }
 
+void Behaviour::Rest(Phase phase) { TheWorld().SetResting(*this, phase, true); }
+
+void Behaviour::Wake(Phase phase) {
+  if (_resting != 0) TheWorld().SetResting(*this, phase, false);
+}
+
 bool Behaviour::Receive(Name handler, MessageArg arg) {
   const BehaviourClass::Handler* found = Class().FindHandler(handler);
   if (found == nullptr || _finished) return false;

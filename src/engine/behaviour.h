@@ -69,6 +69,11 @@ class Behaviour : public Listener {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutines();
 
+  /// Leaves it out of that walk until `Wake`, or until it is next live, without losing its place there: for one
+  /// that has nothing to do for a while, which then costs the walk nothing.
+  void Rest(Phase phase);
+  void Wake(Phase phase);
+
   /// Calls the handler of that name, if the class has one.
   bool Receive(Name handler, MessageArg arg = {});
 
@@ -92,6 +97,7 @@ class Behaviour : public Listener {
   bool _finished = false;
   std::array<int, kPhaseCount> _walkSlots{-1, -1, -1};
   int _startSlot = -1;              // In the world's list of those waiting for `Start`.
+  std::uint8_t _resting = 0;        // A bit for each walk.
   RoutineRun* _routines = nullptr;  // Head of a list that the scheduler keeps.
 };
 

@@ -57,6 +57,7 @@ void World::Step(float realSeconds) {
   Walk(Phase::Update, &Behaviour::Update);
   RunStarts();
   _routines->ResumeDue();
+  _animatedTime = _time;
   Walk(Phase::Animate, &Behaviour::Animate);
   RunStarts();
   RunDestruction();
@@ -85,15 +86,24 @@ void World::Enlist(Behaviour& behaviour) {
   for (int phase = 0; phase < kPhaseCount; ++phase) {
     if (!behaviour.Class().walks[phase]) continue;
     behaviour._walkSlots[phase] = static_cast<int>(_walks[phase].size());
-    _walks[phase].push_back(&behaviour);
+    _walks[phase].push_back({&behaviour});
   }
 }
 
 void World::Dismiss(Behaviour& behaviour) {
   if (const int slot = std::exchange(behaviour._startSlot, -1); slot >= 0) _unstarted[slot] = nullptr;
   for (int phase = 0; phase < kPhaseCount; ++phase) {
-    if (const int slot = std::exchange(behaviour._walkSlots[phase], -1); slot >= 0) _walks[phase][slot] = nullptr;
+    if (const int slot = std::exchange(behaviour._walkSlots[phase], -1); slot >= 0) _walks[phase][slot] = {nullptr};
   }
+  behaviour._resting = 0;
+}
+
+void World::SetResting(Behaviour& behaviour, Phase phase, bool resting) {
+  const int index = static_cast<int>(phase);
+  const auto bit = static_cast<std::uint8_t>(1 << index);
+  if (((behaviour._resting & bit) != 0) == resting || behaviour._walkSlots[index] < 0) return;
+  behaviour._resting ^= bit;
+  _walks[index][behaviour._walkSlots[index]].resting = resting;
 }
 
 // Whatever becomes live during the walk joins its end, and waits for the next step.
@@ -101,16 +111,19 @@ void World::Walk(Phase phase, void (Behaviour::*hook)()) {
   RunStarts();
   constexpr std::size_t kLookAhead = 6;  // Behaviours lie all over the heap, so each is fetched before its turn.
   const int index = static_cast<int>(phase);
-  std::vector<Behaviour*>& walk = _walks[index];
+  std::vector<WalkPlace>& walk = _walks[index];
+  const auto gap = [](const WalkPlace& place) { return place.behaviour == nullptr; };
   // Closing the gaps touches every behaviour, so it waits until there are many.
-  if (static_cast<std::size_t>(std::ranges::count(walk, nullptr)) > walk.size() / 4) {
-    std::erase(walk, nullptr);
+  if (static_cast<std::size_t>(std::ranges::count_if(walk, gap)) > walk.size() / 4) {
+    std::erase_if(walk, gap);
     int slot = 0;
-    for (Behaviour* behaviour : walk) behaviour->_walkSlots[index] = slot++;
+    for (const WalkPlace& place : walk) place.behaviour->_walkSlots[index] = slot++;
   }
+  // By index: a hook may make the list longer.
   for (std::size_t i = 0, count = walk.size(); i < count; ++i) {
-    if (i + kLookAhead < count) __builtin_prefetch(walk[i + kLookAhead]);
-    if (walk[i] != nullptr) (walk[i]->*hook)();
+    if (i + kLookAhead < count && !walk[i + kLookAhead].resting) __builtin_prefetch(walk[i + kLookAhead].behaviour);
+    const WalkPlace place = walk[i];
+    if (place.behaviour != nullptr && !place.resting) (place.behaviour->*hook)();
   }
 }
 

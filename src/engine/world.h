@@ -48,6 +48,9 @@ class World {
   /// This step's length, and the time since the world began, in seconds of game time.
   [[nodiscard]] float Delta() const { return _delta; }
   [[nodiscard]] double Time() const { return _time; }
+  /// The game time that animation has reached: `Time()` from the start of the step's animate walk, and the time of
+  /// the step before until then.
+  [[nodiscard]] double AnimatedTime() const { return _animatedTime; }
   /// The same, whatever the time scale.
   [[nodiscard]] float RealDelta() const { return _realDelta; }
   [[nodiscard]] double RealTime() const { return _realTime; }
@@ -81,8 +84,15 @@ class World {
   friend RandomStream& Random();
   friend RandomStream& LooksRandom();
 
+  /// A behaviour's place in a walk. One that rests keeps its place, so that the walk's order holds when it wakes.
+  struct WalkPlace {
+    Behaviour* behaviour;
+    bool resting = false;
+  };
+
   void Enlist(Behaviour& behaviour);
   void Dismiss(Behaviour& behaviour);
+  void SetResting(Behaviour& behaviour, Phase phase, bool resting);
   void Walk(Phase phase, void (Behaviour::*hook)());
   void RunStarts();
   void RunDestruction();
@@ -100,7 +110,7 @@ class World {
   std::unique_ptr<RoutineScheduler> _routines;
   Event<> _posted;
 
-  std::array<std::vector<Behaviour*>, kPhaseCount> _walks;  // Null where one has left since the last walk.
+  std::array<std::vector<WalkPlace>, kPhaseCount> _walks;  // Null where one has left since the last walk.
   std::vector<Behaviour*> _unstarted;
   std::vector<Node*> _doomedNodes;
   std::vector<Behaviour*> _doomedBehaviours;
@@ -109,6 +119,7 @@ class World {
   std::string _nextScene;
 
   double _time = 0;
+  double _animatedTime = 0;
   double _realTime = 0;
   float _delta = 0;
   float _realDelta = 0;

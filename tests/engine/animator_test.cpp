@@ -125,6 +125,50 @@ TEST_F(AnimatorTest, ThePoseIsTheSameWhetherAndWheneverItIsRead) {
   }
 }
 
+TEST_F(AnimatorTest, AnIdleAnimatorWakesForWhatItIsGivenAndKeepsTimeWhileItRests) {
+  // With no idle clip and nothing to follow, it soon rests, even though its flag sways for ever.
+  Assets().Provide("models/test/Nodder.yaml", R"(
+parts:
+  - Body at 0 .5 0:
+    - box 1 1 1 red
+    - Head at 0 1 0: [box .5 .5 .5 red]
+  - Flag at 0 2 0 sway 5 0 0 every 1: [box .1 .5 .3 red]
+clips:
+  nod: {time: .3, Body turn: .1 0 5 0 | .3 0 0 0, Head turn: .1 20 0 0 | .3 0 0 0}
+play:
+  Act: nod send AnimEvent_Act at .2
+)");
+  const Unit nodder = Wearing("test/Nodder");
+  RunFor(1);
+  nodder.animator.SetTrigger(kAct);
+  RunFor(1);
+  EXPECT_THAT(nodder.log.heard, ElementsAre("act"));
+
+  const Node& head = *nodder.node.Find("Head");
+  const Vec3 goal{5, 1.5f, 0};
+  ASSERT_GT(Angle(head.Forward(), Level(goal - head.Position())), 60);
+  RunFor(0.5f);  // A read wakes it, for its flag; unread, it rests again.
+  for (int step = 0; step < 30; ++step) {
+    nodder.animator.LookAt(goal);
+    world.Step();
+  }
+  EXPECT_LT(Angle(head.Forward(), Level(goal - head.Position())), 30);
+
+  // A coin spins for ever. Read at every step, now and then or only at the end, it stands the same.
+  std::vector<Unit> coins;
+  for (int i = 0; i < 3; ++i) coins.push_back(Wearing("pickups/RewardGold"));
+  for (int step = 1; step <= 200; ++step) {
+    if (step == 90) coins[2].node.SetActive(false);
+    if (step == 120) coins[2].node.SetActive(true);
+    world.Step();
+    coins[0].node.Find("Coin")->Rotation();
+    if (step % 37 == 0) coins[1].node.Find("Coin")->Rotation();
+  }
+  const Quat turned = coins[0].node.Find("Coin")->Rotation();
+  EXPECT_EQ(coins[1].node.Find("Coin")->Rotation(), turned);
+  EXPECT_GT(Angle(coins[2].node.Find("Coin")->Rotation(), turned), 20);  // It began again at 120.
+}
+
 TEST_F(AnimatorTest, AMuzzlePointsAtItsGoalAfterOneStep) {
   const std::tuple<std::string, std::string, Hand> guns[] = {{"Scout", "MuzzleL", Hand::Left},
                                                              {"Scout", "MuzzleR", Hand::Right},

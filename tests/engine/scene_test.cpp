@@ -101,6 +101,34 @@ TEST_F(Scene, NodesMayComeAndGoDuringAWalk) {
                                    "a.destroy", "c.update", "d.update"));
 }
 
+TEST_F(Scene, ARestingBehaviourKeepsItsPlaceInTheWalkUntilItIsNextLive) {
+  Node& a = Make("a");
+  Node& b = Make("b");
+  Make("c");
+  std::vector<Node*> fillers;
+  for (int i = 0; i < 8; ++i) fillers.push_back(&Make("filler", "{}"));
+  Probe& resting = *b.Get<Probe>();
+  Steps(1);
+  resting.Rest(Phase::Update);
+  for (Node* filler : fillers) filler->Destroy();  // The walk closes its gaps, and moves the places.
+  Heard();
+  Steps(1);
+  EXPECT_THAT(Heard(), ElementsAre("a.update", "c.update"));
+
+  a.Get<Probe>()->during = [&resting](const std::string& hook) {
+    if (hook == "update") resting.Wake(Phase::Update);
+  };
+  Steps(1);
+  EXPECT_THAT(Heard(), ElementsAre("a.update", "b.update", "c.update"));
+
+  a.Get<Probe>()->during = nullptr;
+  resting.Rest(Phase::Update);
+  b.SetActive(false);
+  b.SetActive(true);
+  Steps(1);
+  EXPECT_THAT(Heard(), ElementsAre("b.disable", "b.enable", "a.update", "c.update", "b.update"));
+}
+
 TEST_F(Scene, AReferenceTellsOneLifeFromTheNext) {
   Node& unit = Make("unit", "children: {leg: }");
   const NodeRef body = &unit;
