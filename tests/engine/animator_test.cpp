@@ -154,19 +154,22 @@ play:
   }
   EXPECT_LT(Angle(head.Forward(), Level(goal - head.Position())), 30);
 
-  // A coin spins for ever. Read at every step, now and then or only at the end, it stands the same.
+  // A coin spins for ever. Read at every step or only now and then, it stands the same; switched off and on again,
+  // it starts again.
   std::vector<Unit> coins;
   for (int i = 0; i < 3; ++i) coins.push_back(Wearing("pickups/RewardGold"));
+  const auto turnOf = [&coins](int coin) { return coins[coin].node.Find("Coin")->Rotation(); };
   for (int step = 1; step <= 200; ++step) {
     if (step == 90) coins[2].node.SetActive(false);
     if (step == 120) coins[2].node.SetActive(true);
     world.Step();
-    coins[0].node.Find("Coin")->Rotation();
-    if (step % 37 == 0) coins[1].node.Find("Coin")->Rotation();
+    const Quat readEveryStep = turnOf(0);
+    if (step % 37 == 0) {
+      EXPECT_EQ(turnOf(1), readEveryStep) << step;
+    }
   }
-  const Quat turned = coins[0].node.Find("Coin")->Rotation();
-  EXPECT_EQ(coins[1].node.Find("Coin")->Rotation(), turned);
-  EXPECT_GT(Angle(coins[2].node.Find("Coin")->Rotation(), turned), 20);  // It began again at 120.
+  const Quat turned = turnOf(0);
+  EXPECT_GT(Angle(turnOf(2), turned), 20);  // It began again at 120.
 }
 
 TEST_F(AnimatorTest, AMuzzlePointsAtItsGoalAfterOneStep) {
