@@ -1,6 +1,7 @@
 #include "core/object_pool.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/my_const.h"
 #include "engine/describe.h"
@@ -49,11 +50,30 @@ void Read(const Value& value, Pooled& out) {
 }
 
 Node& SubPool::Take() {
-  const auto idle = std::ranges::find(m_Object, false, &Node::ActiveSelf);
-  if (idle != m_Object.end()) return **idle;
+  constexpr std::size_t kBits = 64;
+  for (std::size_t word = 0; word < _idle.size(); ++word) {
+    if (_idle[word] == 0) continue;
+    const std::size_t index = word * kBits + static_cast<std::size_t>(std::countr_zero(_idle[word]));
+    _members[index].loan = Loan::Out;
+    return *m_Object[index];
+  }
   Node& made = _source.Instantiate();
+  const std::size_t index = m_Object.size();
   m_Object.push_back(&made);
+  made.WatchSwitch(&_members.emplace_back(*this, index));
+  if (index % kBits == 0) _idle.push_back(0);
+  MarkIdle(index, !made.ActiveSelf());
   return made;
+}
+
+SubPool::Loan* SubPool::LoanOf(const Node& node) {
+  auto* member = dynamic_cast<Member*>(node.Watcher());
+  return member != nullptr ? &member->loan : nullptr;
+}
+
+void SubPool::MarkIdle(std::size_t index, bool idle) {
+  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  idle ? _idle[index / 64] |= bit : _idle[index / 64] &= ~bit;
 }
 
 TT_DESCRIBE(ObjectPool) {}
@@ -71,9 +91,7 @@ Node* ObjectPool::Take(Name name, std::string_view folder) {
     if (source == nullptr) return nullptr;
     known = m_pool.emplace(name, &_subPools.emplace_back(*source)).first;
   }
-  Node& instance = known->second->Take();
-  _loans[&instance] = Loan::Out;
-  return &instance;
+  return &known->second->Take();
 }
 
 Node* ObjectPool::HandOut(Node* instance) {
@@ -85,14 +103,14 @@ Node* ObjectPool::HandOut(Node* instance) {
 
 void ObjectPool::Unspawn(Node* go) {
   if (go == nullptr || _Instance == nullptr) return;
-  const auto loan = _Instance->_loans.find(go);
-  if (loan == _Instance->_loans.end()) {
+  Loan* loan = SubPool::LoanOf(*go);
+  if (loan == nullptr) {
     LogWarning("此对象不是对象池里的物体，无法回收: {}", go->GetName().Text());
     return;
   }
   // A handler of the message may itself ask for the return.
-  if (loan->second == Loan::Returning || !go->ActiveSelf()) return;
-  loan->second = Loan::Returning;
+  if (*loan == Loan::Returning || !go->ActiveSelf()) return;
+  *loan = Loan::Returning;
   go->SendEvenIfHidden(kOnUnspawn);
   go->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -49,15 +50,38 @@ void Read(const Value& value, Pooled& out);
 /// Every instance of one template, in the order in which they were made.
 class SubPool {
  public:
-  explicit SubPool(const Template& source) : _source(source) {}
+  enum class Loan { Out, Returning };
 
-  /// The first instance that is switched off, or else a new one.
+  explicit SubPool(const Template& source) : _source(source) {}
+  SubPool(const SubPool&) = delete;
+  SubPool& operator=(const SubPool&) = delete;
+
+  /// The first instance that is switched off, or else a new one. Either is out on loan.
   Node& Take();
   [[nodiscard]] const std::vector<Node*>& Instances() const { return m_Object; }
+  /// Null for a node that no pool made.
+  static Loan* LoanOf(const Node& node);
 
  private:
+  /// Follows one instance's switch, however it is thrown.
+  class Member final : public SwitchWatcher {
+   public:
+    Member(SubPool& pool, std::size_t index) : _pool(pool), _index(index) {}
+    void Switched(Node& node) override { _pool.MarkIdle(_index, !node.ActiveSelf()); }
+
+    Loan loan = Loan::Out;
+
+   private:
+    SubPool& _pool;
+    std::size_t _index;
+  };
+
+  void MarkIdle(std::size_t index, bool idle);
+
   const Template& _source;
   std::vector<Node*> m_Object;
+  std::deque<Member> _members;       // One for each instance, which watches it.
+  std::vector<std::uint64_t> _idle;  // A bit for each instance, set while it is switched off.
 };
 
 /// Lends out everything that appears in a battle, and takes it back for another use. An instance is in use while its
@@ -79,7 +103,7 @@ class ObjectPool final : public Behaviour, public SceneSingleton<ObjectPool> {
 
  private:
   friend class Pooled;
-  enum class Loan { Out, Returning };
+  using Loan = SubPool::Loan;
 
   void OnCreate() override;
   /// An instance that is yet to be handed out; null when there is no such template.
@@ -89,7 +113,6 @@ class ObjectPool final : public Behaviour, public SceneSingleton<ObjectPool> {
 
   std::deque<SubPool> _subPools;  // In the order of first use, which is the order in which they are emptied.
   std::unordered_map<Name, SubPool*> m_pool;
-  std::unordered_map<const Node*, Loan> _loans;
 };
 
 }  // namespace tt

@@ -97,6 +97,7 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::SetActive(bool active) {
   if (active == _activeSelf) return;
   _activeSelf = active;
+  if (_switchWatcher != nullptr) _switchWatcher->Switched(*this);
   if (!active) EndLife();
   RefreshActive();
 }

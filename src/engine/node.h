@@ -16,6 +16,18 @@
 namespace tt {
 
 class Body;
+class Node;
+
+/// Hears of every change to a node's own switch, whoever makes it: how the pool knows its idle instances without
+/// looking at each.
+class SwitchWatcher {
+ public:
+  /// Before any hook hears of the change.
+  virtual void Switched(Node& node) = 0;
+
+ protected:
+  ~SwitchWatcher() = default;
+};
 
 /// Moves nodes, but works out where to only when someone looks: how bones cost nothing while nothing is drawn.
 class Poser {
@@ -89,6 +101,9 @@ class Node {
   /// Its own flag and that of every parent, which updates, routines, bodies and messages need.
   [[nodiscard]] bool Active() const { return _active; }
   void SetActive(bool active);
+  /// One watcher at most; null removes it.
+  void WatchSwitch(SwitchWatcher* watcher) { _switchWatcher = watcher; }
+  [[nodiscard]] SwitchWatcher* Watcher() const { return _switchWatcher; }
   /// Changes whenever it, or a parent within its template copy, is switched off.
   [[nodiscard]] std::uint32_t Life() const { return *_life; }
   /// Removes it, with its children, at the end of the step.
@@ -224,6 +239,7 @@ class Node {
   mutable Pose _world;
   Node* _parent = nullptr;
   Poser* _poser = nullptr;
+  SwitchWatcher* _switchWatcher = nullptr;
   std::vector<std::unique_ptr<Node>, ArenaAllocator<std::unique_ptr<Node>>> _children;
   std::vector<std::unique_ptr<Behaviour>, ArenaAllocator<std::unique_ptr<Behaviour>>> _behaviours;
   std::vector<Body*, ArenaAllocator<Body*>> _bodies;  // The live ones, which the spatial index must hear about.

@@ -65,6 +65,24 @@ TEST_F(Pool, ReusesTheFirstIdleInstanceAndPlacesItBeforeItHears) {
   EXPECT_FALSE(first->ActiveSelf() || second->ActiveSelf());
 }
 
+TEST_F(Pool, AnInstanceSwitchedOffByHandIsIdleWhereverItIs) {
+  std::vector<Node*> made;
+  for (int i = 0; i < 150; ++i) made.push_back(_witness.Spawn());
+  Node& hidden = Make("active: false");
+  made[140]->SetParent(&hidden);
+  made[140]->SetActive(false);
+  EXPECT_EQ(_witness.Spawn(), made[140]);
+
+  made[100]->SetActive(false);
+  made[70]->SetActive(false);
+  made[70]->SetActive(true);
+  made[3]->SetActive(false);
+  ObjectPool::Unspawn(made[3]);  // Already off: it hears nothing.
+  for (const int expected : {3, 100}) EXPECT_EQ(_witness.Spawn(), made[expected]);
+  EXPECT_EQ(made[3]->Get<Witness>()->heard, "create spawn spawn ");
+  EXPECT_EQ(std::ranges::count(made, _witness.Spawn()), 0) << "none is idle, so it makes another";
+}
+
 TEST_F(Pool, LeavesAloneWhatIsNotItsOwn) {
   const LogCapture log;
   ObjectPool::Unspawn(nullptr);
