@@ -32,7 +32,8 @@ void BodyIndex::MarkMoved(const Body& body) {
   if (!std::exchange(_slots[body._slot].moved, true)) _moved.push_back(body._slot);
 }
 
-const std::vector<const BodyIndex::Item*>& BodyIndex::Near(Vec3 center, float radius, LayerSet layers) {
+const std::vector<const BodyIndex::Item*>& BodyIndex::Near(Vec3 center, float radius, LayerSet layers,
+                                                           Triggers triggers) {
   const Bounds reach{center - radius, center + radius};
   const auto gather = [&](const Bucket& bucket) {
     ForNew(bucket, layers, [&](const Item& item, const Bounds& bounds) {
@@ -41,8 +42,11 @@ const std::vector<const BodyIndex::Item*>& BodyIndex::Near(Vec3 center, float ra
   };
   BeginQuery();
   _found.clear();
-  gather(_large);
-  ForBuckets(AreaOf(reach), gather);
+  const Area area = AreaOf(reach);
+  for (int grid = 0; grid < GridsFor(triggers); ++grid) {
+    gather(_grids[grid].large);
+    ForBuckets(_grids[grid], area, gather);
+  }
   return _found;
 }
 
@@ -60,8 +64,9 @@ BodyIndex::Area BodyIndex::AreaOf(const Bounds& bounds) {
 template <class Visit>
 void BodyIndex::ForHomesOf(const Slot& slot, Visit visit) {
   const Area& area = slot.area;
-  if ((area.maxX - area.minX + 1) * (area.maxZ - area.minZ + 1) > kMostSquares) return visit(_large);
-  ForBuckets(area, visit);
+  Grid& grid = _grids[slot.item.trigger ? 1 : 0];
+  if ((area.maxX - area.minX + 1) * (area.maxZ - area.minZ + 1) > kMostSquares) return visit(grid.large);
+  ForBuckets(grid, area, visit);
 }
 
 void BodyIndex::Unfile(int index) {

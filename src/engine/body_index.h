@@ -33,11 +33,11 @@ class BodyIndex {
   void SetAlone(const Body& body, bool alone) { _slots[body._slot].item.alone = alone; }
 
   /// The bodies of those layers whose bounds the sphere's may touch. Valid until the next call.
-  const std::vector<const Item*>& Near(Vec3 center, float radius, LayerSet layers);
+  const std::vector<const Item*>& Near(Vec3 center, float radius, LayerSet layers, Triggers triggers);
   /// Visits those whose bounds the ray touches, roughly from near to far. `visit` takes an `Item` and answers how much
   /// of the ray is still of interest, and must ask nothing of the index.
   template <class Visit>
-  void Along(const Ray& ray, float length, LayerSet layers, Visit visit);
+  void Along(const Ray& ray, float length, LayerSet layers, Triggers triggers, Visit visit);
 
  private:
   static constexpr float kNever = 1e30f;
@@ -69,6 +69,13 @@ class BodyIndex {
     std::uint32_t layerBit;
   };
   using Bucket = std::vector<Filed>;
+  /// The buckets of one kind of body. Triggers have their own, which the many queries that ignore them never pass.
+  struct Grid {
+    std::array<Bucket, std::size_t{kPeriod} * kPeriod> buckets;
+    Bucket large;
+
+    Bucket& At(int x, int z) { return buckets[(z & (kPeriod - 1)) * kPeriod + (x & (kPeriod - 1))]; }
+  };
   /// A ray, made ready for tests against many boxes.
   class Beam {
    public:
@@ -92,9 +99,9 @@ class BodyIndex {
   };
 
   static Area AreaOf(const Bounds& bounds);
-  Bucket& BucketAt(int x, int z) { return _buckets[(z & (kPeriod - 1)) * kPeriod + (x & (kPeriod - 1))]; }
+  static int GridsFor(Triggers triggers) { return triggers == Triggers::Include ? 2 : 1; }
   template <class Visit>
-  void ForBuckets(const Area& area, Visit visit);
+  static void ForBuckets(Grid& grid, const Area& area, Visit visit);
   template <class Visit>
   void ForHomesOf(const Slot& slot, Visit visit);
   void Unfile(int index);
@@ -108,17 +115,16 @@ class BodyIndex {
   std::vector<Outline> _outlines;  // One for each slot.
   std::vector<int> _freeSlots;
   std::vector<int> _moved;
-  std::array<Bucket, std::size_t{kPeriod} * kPeriod> _buckets;
-  Bucket _large;
+  std::array<Grid, 2> _grids;  // Of the solid bodies, and of the triggers.
   std::vector<const Item*> _found;
   std::uint64_t _serial = 0;
   std::uint64_t _query = 0;
 };
 
 template <class Visit>
-void BodyIndex::ForBuckets(const Area& area, Visit visit) {
+void BodyIndex::ForBuckets(Grid& grid, const Area& area, Visit visit) {
   for (int z = area.minZ; z <= area.maxZ; ++z) {
-    for (int x = area.minX; x <= area.maxX; ++x) visit(BucketAt(x, z));
+    for (int x = area.minX; x <= area.maxX; ++x) visit(grid.At(x, z));
   }
 }
 
@@ -132,7 +138,7 @@ void BodyIndex::ForNew(const Bucket& bucket, LayerSet layers, Visit visit) {
 }
 
 template <class Visit>
-void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, Visit visit) {
+void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, Triggers triggers, Visit visit) {
   const Beam beam(ray);
   const auto offer = [&](const Bucket& bucket) {
     ForNew(bucket, layers, [&](const Item& item, const Bounds& bounds) {
@@ -140,7 +146,8 @@ void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, Visit visit
     });
   };
   BeginQuery();
-  offer(_large);
+  const int grids = GridsFor(triggers);
+  for (int grid = 0; grid < grids; ++grid) offer(_grids[grid].large);
 
   // From square to square, each time over whichever border comes first.
   const Area start = AreaOf({ray.origin, ray.origin});
@@ -151,7 +158,7 @@ void BodyIndex::Along(const Ray& ray, float length, LayerSet layers, Visit visit
                                     : beam.Reaches(axis, static_cast<float>(2 * square + step) * (kSquare / 2));
   };
   for (int x = start.minX, z = start.minZ;;) {
-    offer(BucketAt(x, z));
+    for (int grid = 0; grid < grids; ++grid) offer(_grids[grid].At(x, z));
     const float acrossX = leaves(0, x, stepX);
     const float acrossZ = leaves(2, z, stepZ);
     if (!(std::min(acrossX, acrossZ) <= length)) return;

@@ -19,8 +19,6 @@ struct RankedHit {
   }
 };
 
-bool Counts(const Item& item, Triggers triggers) { return !item.trigger || triggers == Triggers::Include; }
-
 enum class Wanted { First, All };
 
 template <class Take>
@@ -31,13 +29,13 @@ void ForHits(Vec3 origin, Vec3 direction, float length, LayerSet layers, Trigger
   length = std::min(length, kLongest);
   float open = length;  // No hit beyond it can be wanted.
   const auto test = [&](const Item& item) {
-    if (const auto entry = Counts(item, triggers) ? item.solid.Enter(ray, length) : std::nullopt) {
+    if (const auto entry = item.solid.Enter(ray, length)) {
       take({{item.node, item.body, ray.At(entry->distance), entry->normal, entry->distance}, item.serial});
       if (wanted == Wanted::First) open = std::min(open, entry->distance);
     }
     return open;
   };
-  TheWorld().bodies().Along(ray, length, layers, test);
+  TheWorld().bodies().Along(ray, length, layers, triggers, test);
 }
 
 }  // namespace
@@ -108,8 +106,8 @@ std::optional<Hit> CastLine(Vec3 from, Vec3 to, LayerSet layers, Triggers trigge
 
 std::vector<Node*> BodiesInSphere(Vec3 center, float radius, LayerSet layers, Triggers triggers) {
   std::vector<const Item*> touched;
-  for (const Item* item : TheWorld().bodies().Near(center, radius, layers)) {
-    if (Counts(*item, triggers) && item->solid.DistanceTo(center) <= radius) touched.push_back(item);
+  for (const Item* item : TheWorld().bodies().Near(center, radius, layers, triggers)) {
+    if (item->solid.DistanceTo(center) <= radius) touched.push_back(item);
   }
   std::ranges::sort(touched, {}, &Item::serial);
   std::vector<Node*> nodes;

@@ -63,6 +63,15 @@ TEST_F(Queries, SeeMovesLayersAndTriggersAtOnce) {
   EXPECT_EQ(found({20, 0, 0}, Layer::Env, Triggers::Include), 1u);
   holder.SetActive(false);
   EXPECT_EQ(found({20, 0, 0}, Layer::Env, Triggers::Include), 0u);
+
+  // One too wide to be filed under its squares is met all the same, by those who ask for triggers.
+  Node& wide = Make("wide", "{layer: Reward, behaviours: {Body: {_trigger: true, _size: [30, 1, 30]}}}");
+  wide.SetPosition({0, 0, 40});
+  for (const Triggers triggers : {Triggers::Ignore, Triggers::Include}) {
+    const std::size_t wanted = triggers == Triggers::Include ? 1 : 0;
+    EXPECT_EQ(CastRay({0, 0, 20}, kForward, 50, LayerSet::All(), triggers).has_value(), wanted == 1);
+    EXPECT_EQ(found({10, 0, 40}, Layer::Reward, triggers), wanted);
+  }
 }
 
 // The two ways of measuring a shape share no code, so each checks the other.
