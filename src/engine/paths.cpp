@@ -1,9 +1,9 @@
 #include "engine/paths.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <queue>
-#include <tuple>
 
 #include "engine/physics.h"
 
@@ -103,6 +103,18 @@ int CellsBetween(int a, int b) {
          std::abs(a % kCells / Board::kColumns - b % kCells / Board::kColumns);
 }
 
+/// An entry of the search's open list, which orders by the least total cost, then the least cost to go, then the place:
+/// all three in one number, which is quicker to compare than three.
+using Open = std::uint64_t;
+constexpr int kTotalShift = 32;
+constexpr int kToGoShift = 16;
+constexpr int kFieldMask = 0xffff;
+static_assert(kPlaces <= kFieldMask && Board::kColumns + Board::kRows <= kFieldMask);
+
+Open Pack(int total, int toGo, int place) {
+  return static_cast<Open>(total) << kTotalShift | static_cast<Open>(toGo) << kToGoShift | static_cast<Open>(place);
+}
+
 }  // namespace
 
 /// The places of the board and the links between them.
@@ -152,17 +164,23 @@ class PathService::Graph {
     cost.fill(std::numeric_limits<int>::max());
     cost[start] = 0;
     previous[start] = kNowhere;
-    using Open = std::tuple<int, int, int>;  // Least total cost, least cost to go, place.
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
-    open.emplace(CellsBetween(start, goal), CellsBetween(start, goal), start);
+    open.push(Pack(CellsBetween(start, goal), CellsBetween(start, goal), start));
 
     const auto gap = [goal](int place) { return SqrDistance(CentreOf(place), CentreOf(goal)); };
     int best = start;
+    float bestGap = gap(start);
     while (!open.empty() && best != goal) {
-      const auto [total, toGo, place] = open.top();
+      const Open top = open.top();
       open.pop();
+      const int total = static_cast<int>(top >> kTotalShift);
+      const int toGo = static_cast<int>(top >> kToGoShift) & kFieldMask;
+      const int place = static_cast<int>(top) & kFieldMask;
       if (total - toGo > cost[place]) continue;
-      if (gap(place) < gap(best)) best = place;
+      if (const float placeGap = gap(place); placeGap < bestGap) {
+        best = place;
+        bestGap = placeGap;
+      }
       for (const Link& link : _links[place]) {
         const bool closed = _tags[link.to] != 0;
         if (closed && !(links.throughClosed && IsUpper(place) == IsUpper(link.to))) continue;
@@ -170,7 +188,7 @@ class PathService::Graph {
         if (!Allows(links, link.way) || reached >= cost[link.to]) continue;
         cost[link.to] = reached;
         previous[link.to] = place;
-        open.emplace(reached + CellsBetween(link.to, goal), CellsBetween(link.to, goal), link.to);
+        open.push(Pack(reached + CellsBetween(link.to, goal), CellsBetween(link.to, goal), link.to));
       }
     }
 
