@@ -1,5 +1,8 @@
 #include "units/vision.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/describe.h"
 #include "units/attack.h"
 #include "units/bearing.h"
@@ -37,15 +40,18 @@ std::vector<Node*> Vision::Seen(std::vector<Node*> bodies) const {
   return bodies;
 }
 
-// Seeing is dear, so it tries them from near to far.
+// Seeing is dear, so it tries them from near to far. The first few seen are all that is wanted of the order, which a
+// heap gives at less cost than a sort.
 Node* Vision::NearestSeen(const std::vector<Node*>& bodies) const {
   const Vec3 eye = node().Position();
   std::vector<std::pair<float, std::size_t>> order;
   order.reserve(bodies.size());
   for (const Node* body : bodies) order.emplace_back(SqrDistance(body->Position(), eye), order.size());
-  std::ranges::sort(order);
-  for (const auto& [away, index] : order) {
-    if (Sees(*bodies[index])) return bodies[index];
+  std::ranges::make_heap(order, std::greater<>());
+  for (auto end = order.end(); end != order.begin(); --end) {
+    std::ranges::pop_heap(order.begin(), end, std::greater<>());
+    Node* nearest = bodies[(end - 1)->second];
+    if (Sees(*nearest)) return nearest;
   }
   return nullptr;
 }
