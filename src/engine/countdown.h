@@ -34,4 +34,32 @@ class Countdown {
   float _left = 0;
 };
 
+/// A countdown that the world counts off for a behaviour that rests out of the update walk meanwhile, and that wakes
+/// it for the update of the step in which it runs out: for one that would otherwise be called every step for nothing.
+/// It counts as `Countdown::Tick` does, once a step, at the start of the update walk.
+class Alarm {
+ public:
+  Alarm() = default;
+  Alarm(const Alarm&) = delete;
+  Alarm& operator=(const Alarm&) = delete;
+  ~Alarm() { Stop(); }
+
+  /// `owner` must be live. A start of no time never rings, as a countdown's never runs out.
+  void Start(Behaviour& owner, float seconds);
+  /// Wakes the owner, if it was set.
+  void Stop();
+  [[nodiscard]] bool Set() const { return _place >= 0; }
+  /// Seconds left, while it is set.
+  [[nodiscard]] float Left() const;
+  /// True in the step in which it rang.
+  [[nodiscard]] bool Rang() const { return _rangInStep == TheWorld().StepCount(); }
+
+ private:
+  friend class World;
+
+  Behaviour* _owner = nullptr;
+  int _place = -1;  // In the world's list.
+  std::uint64_t _rangInStep = ~std::uint64_t{0};
+};
+
 }  // namespace tt

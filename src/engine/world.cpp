@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include "engine/body_index.h"
+#include "engine/countdown.h"
 #include "engine/paths.h"
 #include "engine/resources.h"
 #include "engine/routine_scheduler.h"
@@ -109,6 +110,7 @@ void World::SetResting(Behaviour& behaviour, Phase phase, bool resting) {
 // Whatever becomes live during the walk joins its end, and waits for the next step.
 void World::Walk(Phase phase, void (Behaviour::*hook)()) {
   RunStarts();
+  if (phase == Phase::Update) CountOffAlarms();
   constexpr std::size_t kLookAhead = 6;  // Behaviours lie all over the heap, so each is fetched before its turn.
   const int index = static_cast<int>(phase);
   std::vector<WalkPlace>& walk = _walks[index];
@@ -125,6 +127,28 @@ void World::Walk(Phase phase, void (Behaviour::*hook)()) {
     const WalkPlace place = walk[i];
     if (place.behaviour != nullptr && !place.resting) (place.behaviour->*hook)();
   }
+}
+
+void World::CountOffAlarms() {
+  for (std::size_t i = 0; i < _alarms.size();) {
+    AlarmTime& time = _alarms[i];
+    time.left = std::max(time.left - _delta, 0.f);
+    if (time.left > 0) {
+      ++i;
+      continue;
+    }
+    Alarm& alarm = *time.alarm;
+    alarm._rangInStep = _stepCount;
+    alarm.Stop();  // Which fills this place from the end.
+  }
+}
+
+void World::Unset(Alarm& alarm) {
+  AlarmTime& place = _alarms[alarm._place];
+  place = _alarms.back();
+  place.alarm->_place = alarm._place;
+  _alarms.pop_back();
+  alarm._place = -1;
 }
 
 void World::RunStarts() {

@@ -16,6 +16,7 @@
 
 namespace tt {
 
+class Alarm;
 class BodyIndex;
 class PathService;
 class RoutineScheduler;
@@ -78,6 +79,7 @@ class World {
   void Seed(std::uint64_t seed);
 
  private:
+  friend class Alarm;
   friend class Behaviour;
   friend class Node;
   friend World& TheWorld();
@@ -93,6 +95,9 @@ class World {
   void Enlist(Behaviour& behaviour);
   void Dismiss(Behaviour& behaviour);
   void SetResting(Behaviour& behaviour, Phase phase, bool resting);
+  /// Counts this step off every alarm, and rings those that run out.
+  void CountOffAlarms();
+  void Unset(Alarm& alarm);
   void Walk(Phase phase, void (Behaviour::*hook)());
   void RunStarts();
   void RunDestruction();
@@ -111,6 +116,11 @@ class World {
   Event<> _posted;
 
   std::array<std::vector<WalkPlace>, kPhaseCount> _walks;  // Null where one has left since the last walk.
+  struct AlarmTime {
+    float left;
+    Alarm* alarm;
+  };
+  std::vector<AlarmTime> _alarms;  // The set ones, counted off here so that no owner need be read.
   std::vector<Behaviour*> _unstarted;
   std::vector<Node*> _doomedNodes;
   std::vector<Behaviour*> _doomedBehaviours;

@@ -35,7 +35,7 @@ TT_DESCRIBE(DroppedReward) {
 }
 
 void DroppedReward::InitializeReward() {
-  _ColdTime.Start(_lifetime);
+  _ColdTime.Start(*this, _lifetime);
   const float x = LooksRandom().Float(-_placeRange, _placeRange);
   const float z = LooksRandom().Float(-_placeRange, _placeRange);
   _look->SetLocalPosition({x, _look->LocalPosition().y, z});
@@ -43,7 +43,15 @@ void DroppedReward::InitializeReward() {
 }
 
 void DroppedReward::Update() {
-  if (_ColdTime.Tick()) ObjectPool::Unspawn(node());
+  if (_ColdTime.Rang()) ObjectPool::Unspawn(node());
+}
+
+// Its time stands still while it is hidden.
+void DroppedReward::OnEnable() { _ColdTime.Start(*this, std::exchange(_leftWhileHidden, 0.f)); }
+
+void DroppedReward::OnDisable() {
+  _leftWhileHidden = _ColdTime.Left();
+  _ColdTime.Stop();
 }
 
 Routine DroppedReward::OnSpawnEffect() {

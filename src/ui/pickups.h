@@ -12,12 +12,15 @@ namespace tt {
 
 class Sprite;
 
-/// A pickup that hops up, settles on the ground below, and is gone if nobody takes it in time.
+/// A pickup that hops up, settles on the ground below, and is gone if nobody takes it in time. A crowded board holds
+/// thousands, so each rests until its time is up.
 class DroppedReward : public MyReward {
   TT_BEHAVIOUR(DroppedReward, MyReward);
 
  public:
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   /// `lifetime` is in seconds. It stays in the air when there is no ground within `deepestFall`.
@@ -34,7 +37,8 @@ class DroppedReward : public MyReward {
   float _placeRange = 0.75f;
   float _lifetime;
   float _deepestFall;
-  Countdown _ColdTime;
+  Alarm _ColdTime;
+  float _leftWhileHidden = 0;
 };
 
 /// Gold, which is worth as much energy again.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/countdown.h"
 #include "engine/describe.h"
 #include "probe.h"
 
@@ -127,6 +128,32 @@ TEST_F(Scene, ARestingBehaviourKeepsItsPlaceInTheWalkUntilItIsNextLive) {
   b.SetActive(true);
   Steps(1);
   EXPECT_THAT(Heard(), ElementsAre("b.disable", "b.enable", "a.update", "c.update", "b.update"));
+}
+
+TEST_F(Scene, AnAlarmRingsAsACountdownRunsOutAndTheOwnerRestsTillThen) {
+  Probe& owner = *Make("a").Get<Probe>();
+  Steps(1);
+  Alarm alarm;
+  Countdown countdown;
+  alarm.Start(owner, 0.5f);
+  countdown.Start(0.5f);
+  Heard();
+  bool ranOut = false;
+  for (int step = 0; step < 200 && !ranOut; ++step) {
+    world.SetTimeScale(step % 3 == 0 ? 0.37f : 1.6f);
+    world.Step();
+    ranOut = countdown.Tick();
+    EXPECT_EQ(alarm.Rang(), ranOut) << step;
+  }
+  EXPECT_TRUE(ranOut);
+  EXPECT_THAT(Heard(), ElementsAre("a.update"));
+
+  alarm.Start(owner, 9);
+  Steps(2);
+  alarm.Stop();
+  Steps(1);
+  EXPECT_THAT(Heard(), ElementsAre("a.update"));
+  EXPECT_FALSE(alarm.Rang());
 }
 
 TEST_F(Scene, AReferenceTellsOneLifeFromTheNext) {

@@ -40,6 +40,9 @@ TEST_F(Pickups, WhatNobodyTakesIsGoneInTime) {
   const NodeRef card = &Drop("CardReward", Lower(2, 0) + kUp);
   RunFor(29.9f);
   EXPECT_TRUE(gold && card);
+  Env().RewardParent->SetActive(false);  // Time stands still for what is hidden.
+  RunFor(5);
+  Env().RewardParent->SetActive(true);
   RunFor(10);
   EXPECT_TRUE(gold && !card);
   RunFor(0.2f);
