@@ -1,7 +1,8 @@
 #include "units/vision.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
+#include <cstdint>
 
 #include "engine/describe.h"
 #include "units/attack.h"
@@ -40,18 +41,20 @@ std::vector<Node*> Vision::Seen(std::vector<Node*> bodies) const {
   return bodies;
 }
 
-// Seeing is dear, so it tries them from near to far. The first few seen are all that is wanted of the order, which a
-// heap gives at less cost than a sort.
+// Seeing is dear, so it tries them from near to far. A square distance is never negative, so its bits order as it
+// does, and each candidate sorts as one number: the distance's bits, then its place.
 Node* Vision::NearestSeen(const std::vector<Node*>& bodies) const {
   const Vec3 eye = node().Position();
-  std::vector<std::pair<float, std::size_t>> order;
+  std::vector<std::uint64_t> order;
   order.reserve(bodies.size());
-  for (const Node* body : bodies) order.emplace_back(SqrDistance(body->Position(), eye), order.size());
-  std::ranges::make_heap(order, std::greater<>());
-  for (auto end = order.end(); end != order.begin(); --end) {
-    std::ranges::pop_heap(order.begin(), end, std::greater<>());
-    Node* nearest = bodies[(end - 1)->second];
-    if (Sees(*nearest)) return nearest;
+  for (const Node* body : bodies) {
+    const auto away = std::bit_cast<std::uint32_t>(SqrDistance(body->Position(), eye));
+    order.push_back(std::uint64_t{away} << 32 | order.size());
+  }
+  std::ranges::sort(order);
+  for (const std::uint64_t candidate : order) {
+    Node* body = bodies[candidate & 0xffffffff];
+    if (Sees(*body)) return body;
   }
   return nullptr;
 }
