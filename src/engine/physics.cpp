@@ -105,15 +105,22 @@ std::optional<Hit> CastLine(Vec3 from, Vec3 to, LayerSet layers, Triggers trigge
 }
 
 std::vector<Node*> BodiesInSphere(Vec3 center, float radius, LayerSet layers, Triggers triggers) {
-  std::vector<const Item*> touched;
+  // What the answer needs of each body, copied out so that the sort reads no body.
+  struct Touched {
+    std::uint64_t serial;
+    Node* node;
+    bool alone;
+  };
+  static std::vector<Touched> touched;  // Kept for its room: nothing in here can ask for another query.
+  touched.clear();
   for (const Item* item : TheWorld().bodies().Near(center, radius, layers, triggers)) {
-    if (item->solid.DistanceTo(center) <= radius) touched.push_back(item);
+    if (item->solid.DistanceTo(center) <= radius) touched.push_back({item->serial, item->node, item->alone});
   }
-  std::ranges::sort(touched, {}, &Item::serial);
+  std::ranges::sort(touched, {}, &Touched::serial);
   std::vector<Node*> nodes;
   nodes.reserve(touched.size());
-  for (const Item* item : touched) {
-    if (item->alone || std::ranges::find(nodes, item->node) == nodes.end()) nodes.push_back(item->node);
+  for (const Touched& body : touched) {
+    if (body.alone || std::ranges::find(nodes, body.node) == nodes.end()) nodes.push_back(body.node);
   }
   return nodes;
 }
