@@ -40,12 +40,25 @@ const std::vector<const BodyIndex::Item*>& BodyIndex::Near(Vec3 center, float ra
       if (bounds.Overlaps(reach)) _found.push_back(&item);
     });
   };
+  // A body that reaches into the sphere is filed under a square that does, so the corners of the area can be left;
+  // but not when the area spans the whole grid, whose every bucket then holds squares from all over it.
+  const Area area = AreaOf(reach);
+  const bool wraps = area.maxX - area.minX + 1 >= kPeriod || area.maxZ - area.minZ + 1 >= kPeriod;
+  const float within = wraps ? kNever : (radius + kSlack * 10) * (radius + kSlack * 10);
+  const auto apart = [](int square, float coordinate) {
+    return std::max(std::abs(coordinate - static_cast<float>(square) * kSquare) - kSquare / 2, 0.f);
+  };
   BeginQuery();
   _found.clear();
-  const Area area = AreaOf(reach);
   for (int grid = 0; grid < GridsFor(triggers); ++grid) {
     gather(_grids[grid].large);
-    ForBuckets(_grids[grid], area, gather);
+    for (int z = area.minZ; z <= area.maxZ; ++z) {
+      const float acrossZ = apart(z, center.z);
+      for (int x = area.minX; x <= area.maxX; ++x) {
+        const float acrossX = apart(x, center.x);
+        if (acrossX * acrossX + acrossZ * acrossZ <= within) gather(_grids[grid].At(x, z));
+      }
+    }
   }
   return _found;
 }

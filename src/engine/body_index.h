@@ -32,7 +32,8 @@ class BodyIndex {
   void MarkMoved(const Body& body);
   void SetAlone(const Body& body, bool alone) { _slots[body._slot].item.alone = alone; }
 
-  /// The bodies of those layers whose bounds the sphere's may touch. Valid until the next call.
+  /// Bodies of those layers whose bounds the sphere's touch, among them all that reach into the sphere. Valid until
+  /// the next call.
   const std::vector<const Item*>& Near(Vec3 center, float radius, LayerSet layers, Triggers triggers);
   /// Visits those whose bounds the ray touches, roughly from near to far. `visit` takes an `Item` and answers how much
   /// of the ray is still of interest, and must ask nothing of the index.
