@@ -53,6 +53,12 @@ class Poser {
   bool _due = false;  // While set, all its nodes are stale.
 };
 
+/// Asks the cache for what a walk over many nodes reads of each: its flags and its world pose.
+inline void PrefetchNode(const Node* node) {
+  __builtin_prefetch(node);
+  __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+}
+
 /// `behaviour` as a `T`, which is a class of behaviour or an interface; null when it is none.
 template <class T>
 T* As(Behaviour* behaviour) {

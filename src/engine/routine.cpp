@@ -53,13 +53,22 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineScheduler::ResumeDue() {
-  // Runs and their frames lie all over the arena, so each is fetched before its turn: the run, and then its frame.
+  // Runs, their frames and their owners lie all over the arena, so each is fetched before its turn: the run, then its
+  // frame and its owner, then the owner's node, which nearly every routine moves or reads.
   constexpr std::size_t kRunLookAhead = 8;
   constexpr std::size_t kFrameLookAhead = 4;
+  constexpr std::size_t kNodeLookAhead = 2;
   const World& world = TheWorld();
   for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
     if (i + kRunLookAhead < count) __builtin_prefetch(_runs[i + kRunLookAhead].get());
-    if (i + kFrameLookAhead < count) __builtin_prefetch(_runs[i + kFrameLookAhead]->waiting.address());
+    if (i + kFrameLookAhead < count) {
+      const RoutineRun& ahead = *_runs[i + kFrameLookAhead];
+      __builtin_prefetch(ahead.waiting.address());
+      __builtin_prefetch(ahead.owner);
+    }
+    if (i + kNodeLookAhead < count) {
+      if (const Behaviour* owner = _runs[i + kNodeLookAhead]->owner) PrefetchNode(owner->_node);
+    }
     RoutineRun& run = *_runs[i];
     if (!run.stopped && run.waitStep != world.StepCount() && run.wakeTime <= world.Time()) Resume(run);
   }

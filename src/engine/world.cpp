@@ -121,9 +121,15 @@ void World::Walk(Phase phase, void (Behaviour::*hook)()) {
     int slot = 0;
     for (const WalkPlace& place : walk) place.behaviour->_walkSlots[index] = slot++;
   }
-  // By index: a hook may make the list longer.
+  // By index: a hook may make the list longer. Its node, which nearly every hook reads, is fetched too, once the
+  // behaviour has come.
+  constexpr std::size_t kNodeLookAhead = 2;
   for (std::size_t i = 0, count = walk.size(); i < count; ++i) {
     if (i + kLookAhead < count && !walk[i + kLookAhead].resting) __builtin_prefetch(walk[i + kLookAhead].behaviour);
+    if (i + kNodeLookAhead < count) {
+      const WalkPlace& ahead = walk[i + kNodeLookAhead];
+      if (ahead.behaviour != nullptr && !ahead.resting) PrefetchNode(ahead.behaviour->_node);
+    }
     const WalkPlace place = walk[i];
     if (place.behaviour != nullptr && !place.resting) (place.behaviour->*hook)();
   }
