@@ -19,6 +19,7 @@ void BodyIndex::Add(Body& body) {
   body._slot = _freeSlots.back();
   _freeSlots.pop_back();
   _slots[body._slot].item = {.body = &body, .node = &body.node(), .serial = ++_serial, .trigger = body.IsTrigger()};
+  _slots[body._slot].turn.reset();
   MarkMoved(body);
 }
 
@@ -95,7 +96,13 @@ void BodyIndex::Refile(int index) {
   Slot& slot = _slots[index];
   slot.moved = false;
   if (slot.item.body == nullptr) return;
-  slot.item.solid = slot.item.body->InWorld();
+  const Quat turn = slot.item.node->Rotation();
+  if (slot.turn == turn) {
+    slot.item.solid = slot.item.body->InWorld(slot.item.solid.axes);
+  } else {
+    slot.item.solid = slot.item.body->InWorld();
+    slot.turn = turn;
+  }
   const Bounds extent = slot.item.solid.Extent();
   const Area area = AreaOf(_outlines[index].bounds = {extent.min - kSlack, extent.max + kSlack});
   const std::uint32_t layerBit = LayerSet(slot.item.body->node().GetLayer()).Bits();

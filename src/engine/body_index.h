@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/physics.h"
@@ -57,6 +58,8 @@ class BodyIndex {
   struct Slot {
     Item item;
     Area area;
+    /// The node's turn when its solid's axes were last worked out, which a body that only moves keeps.
+    std::optional<Quat> turn;
     std::uint32_t layerBit = 0;  // 0 while it is not filed.
     bool moved = false;
   };

@@ -56,8 +56,13 @@ void Body::Reshape(Shape shape, Vec3 center, Vec3 size) {
 
 Solid Body::InWorld() const {
   const Node& owner = node();
-  const Pose& pose = owner.WorldPose();
-  Solid solid{_shape, pose.position, {owner.Right(), owner.Up(), owner.Forward()}, glm::abs(_size * pose.scale) / 2.f};
+  const Vec3 axes[3] = {owner.Right(), owner.Up(), owner.Forward()};
+  return InWorld(axes);
+}
+
+Solid Body::InWorld(const Vec3 (&axes)[3]) const {
+  const Pose& pose = node().WorldPose();
+  Solid solid{_shape, pose.position, {axes[0], axes[1], axes[2]}, glm::abs(_size * pose.scale) / 2.f};
   for (int axis = 0; axis < 3; ++axis) solid.center += solid.axes[axis] * (_center[axis] * pose.scale[axis]);
   return solid;
 }

@@ -26,6 +26,8 @@ class Body final : public Behaviour {
   [[nodiscard]] bool IsTrigger() const { return _trigger; }
   /// Its shape where it stands now.
   [[nodiscard]] Solid InWorld() const;
+  /// The same, for one whose node's axes are known.
+  [[nodiscard]] Solid InWorld(const Vec3 (&axes)[3]) const;
 
  private:
   friend class BodyIndex;

@@ -102,7 +102,7 @@ TEST_F(Queries, TheIndexAgreesWithABruteForceSearch) {
   for (int round = 0; round < 600; ++round) {
     Node& moved = random.Pick(bodies)->node();
     moved.SetPosition(Anywhere(round % 9 == 0 ? 400 : 30));
-    moved.SetEuler(Anywhere(180));
+    if (round % 3 != 1) moved.SetEuler(Anywhere(180));  // Else it keeps its turn, and the index its axes.
     moved.SetLayer(round % 3 == 0 ? Layer::Env : Layer::Default);
     random.Pick(bodies)->SetEnabled(round % 4 != 0);
 
