@@ -1,9 +1,10 @@
 #include "engine/paths.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <queue>
 
 #include "engine/physics.h"
 
@@ -164,15 +165,21 @@ class PathService::Graph {
     cost.fill(std::numeric_limits<int>::max());
     cost[start] = 0;
     previous[start] = kNowhere;
-    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
-    open.push(Pack(CellsBetween(start, goal), CellsBetween(start, goal), start));
+    std::vector<Open>& open = _open;  // A heap, least first.
+    open.clear();
+    const auto push = [&open](Open entry) {
+      open.push_back(entry);
+      std::ranges::push_heap(open, std::greater<>());
+    };
+    push(Pack(CellsBetween(start, goal), CellsBetween(start, goal), start));
 
     const auto gap = [goal](int place) { return SqrDistance(CentreOf(place), CentreOf(goal)); };
     int best = start;
     float bestGap = gap(start);
     while (!open.empty() && best != goal) {
-      const Open top = open.top();
-      open.pop();
+      std::ranges::pop_heap(open, std::greater<>());
+      const Open top = open.back();
+      open.pop_back();
       const int total = static_cast<int>(top >> kTotalShift);
       const int toGo = static_cast<int>(top >> kToGoShift) & kFieldMask;
       const int place = static_cast<int>(top) & kFieldMask;
@@ -188,7 +195,7 @@ class PathService::Graph {
         if (!Allows(links, link.way) || reached >= cost[link.to]) continue;
         cost[link.to] = reached;
         previous[link.to] = place;
-        open.push(Pack(reached + CellsBetween(link.to, goal), CellsBetween(link.to, goal), link.to));
+        push(Pack(reached + CellsBetween(link.to, goal), CellsBetween(link.to, goal), link.to));
       }
     }
 
@@ -244,6 +251,7 @@ class PathService::Graph {
   std::array<Piece, kCells> _pieces{};
   std::array<std::vector<Link>, kPlaces> _links;
   std::array<int, kPlaces> _tags{};
+  mutable std::vector<Open> _open;  // Kept for its room; a search calls nothing that could search.
 };
 
 struct PathService::Pending {
