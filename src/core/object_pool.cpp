@@ -50,7 +50,6 @@ void Read(const Value& value, Pooled& out) {
 }
 
 Node& SubPool::Take() {
-  constexpr std::size_t kBits = 64;
   for (std::size_t word = 0; word < _idle.size(); ++word) {
     if (_idle[word] == 0) continue;
     const std::size_t index = word * kBits + static_cast<std::size_t>(std::countr_zero(_idle[word]));
@@ -72,8 +71,8 @@ SubPool::Loan* SubPool::LoanOf(const Node& node) {
 }
 
 void SubPool::MarkIdle(std::size_t index, bool idle) {
-  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-  idle ? _idle[index / 64] |= bit : _idle[index / 64] &= ~bit;
+  const std::uint64_t bit = std::uint64_t{1} << (index % kBits);
+  idle ? _idle[index / kBits] |= bit : _idle[index / kBits] &= ~bit;
 }
 
 TT_DESCRIBE(ObjectPool) {}

@@ -78,6 +78,8 @@ class SubPool {
 
   void MarkIdle(std::size_t index, bool idle);
 
+  static constexpr std::size_t kBits = 64;  // In a word of `_idle`.
+
   const Template& _source;
   std::vector<Node*> m_Object;
   std::deque<Member> _members;       // One for each instance, which watches it.

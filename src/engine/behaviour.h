@@ -97,7 +97,7 @@ class Behaviour : public Listener {
   bool _finished = false;
   std::array<int, kPhaseCount> _walkSlots{-1, -1, -1};
   int _startSlot = -1;              // In the world's list of those waiting for `Start`.
-  std::uint8_t _resting = 0;        // A bit for each walk.
+  std::uint8_t _resting = 0;        // A bit for each walk, as the walk's own place says: a wake reads only this.
   RoutineRun* _routines = nullptr;  // Head of a list that the scheduler keeps.
 };
 

@@ -78,7 +78,7 @@ BodyIndex::Area BodyIndex::AreaOf(const Bounds& bounds) {
 template <class Visit>
 void BodyIndex::ForHomesOf(const Slot& slot, Visit visit) {
   const Area& area = slot.area;
-  Grid& grid = _grids[slot.item.trigger ? 1 : 0];
+  Grid& grid = _grids[slot.item.trigger ? kTriggers : kSolids];
   if ((area.maxX - area.minX + 1) * (area.maxZ - area.minZ + 1) > kMostSquares) return visit(grid.large);
   ForBuckets(grid, area, visit);
 }

@@ -103,7 +103,9 @@ class BodyIndex {
   };
 
   static Area AreaOf(const Bounds& bounds);
-  static int GridsFor(Triggers triggers) { return triggers == Triggers::Include ? 2 : 1; }
+  /// The grid of the solid bodies comes first, so that a query that ignores triggers walks the first alone.
+  static constexpr int kSolids = 0, kTriggers = 1;
+  static int GridsFor(Triggers triggers) { return triggers == Triggers::Include ? kTriggers + 1 : kSolids + 1; }
   template <class Visit>
   static void ForBuckets(Grid& grid, const Area& area, Visit visit);
   template <class Visit>
@@ -119,7 +121,7 @@ class BodyIndex {
   std::vector<Outline> _outlines;  // One for each slot.
   std::vector<int> _freeSlots;
   std::vector<int> _moved;
-  std::array<Grid, 2> _grids;  // Of the solid bodies, and of the triggers.
+  std::array<Grid, 2> _grids;  // By `kSolids` and `kTriggers`.
   std::vector<const Item*> _found;
   std::uint64_t _serial = 0;
   std::uint64_t _query = 0;
