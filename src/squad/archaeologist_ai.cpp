@@ -67,6 +67,8 @@ void ArchaeologistAI::SetPathfindingPos(Vec3 target) {
   _state = NewState::UnMove;
   _CanPath = true;
   const Vec3 start = Footing();
+  // Unless its rank sends it on, it comes to rest where its step ends, whatever becomes of the order.
+  Reserve(start);
   TheWorld().paths().Request(node(), start, target, {},
                              [this, start, target](const Route& route) { OnPathComplete(route, start, target); });
 }
@@ -85,7 +87,6 @@ void ArchaeologistAI::OnPathComplete(const Route& route, Vec3 start, Vec3 target
   }
   if (!SamePoint(route.back(), target)) return Refuse("去不到");
   if (!SamePoint(route.front(), start)) return Refuse("被炮塔压住");
-  Reserve(kNoCell);
   input.ArcPathFinish(ArcPathData{this, static_cast<int>(route.size()), BaseSpeed()});
 }
 
@@ -151,6 +152,7 @@ void ArchaeologistAI::Walk() {
 
 void ArchaeologistAI::Halt() {
   _state = NewState::UnMove;
+  Reserve(node().Position());
   SetRun(false);
   _arcPlaceArea->SetPos(node().Position());
   EnvController::_Instance->EnemyMonsterAgainPathfinding();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/describe.h"
 #include "engine/view.h"
 #include "squad/archaeologist_ai.h"
@@ -11,6 +13,9 @@ namespace {
 
 /// A stair, a wall top, a ladder, a platform, a bridge, a second wall top and a slide, from x = -8 to 8.
 constexpr const char* kCourse = ". > # - o = # w .";
+
+/// Where an order sends the scout, along a row beside the wall.
+constexpr Vec3 kGoal = Lower(8, 4);
 
 /// A pickup that is worth nothing.
 class TestPickup final : public MyReward {
@@ -68,6 +73,7 @@ TEST_F(OrdersTest, TwoThousandRandomOrdersLeaveEveryoneOnACellAndObeying) {
       const Vec3 at = member->Position();
       ASSERT_EQ(at, MyConst::StipulateObjectPos(at)) << order;
       ASSERT_TRUE(IsReserved(at)) << order;
+      ASSERT_EQ(std::ranges::count_if(squad, [&](const Node* one) { return one->Position() == at; }), 1) << order;
     }
   }
   for (int slot = 0; slot < 3; ++slot) {
@@ -132,6 +138,45 @@ TEST_F(OrdersTest, AnOrderThatCannotBeCarriedOutShowsTheMark) {
   EXPECT_TRUE(MarkShown());
   EXPECT_EQ(scout.Position(), Lower(0, -6));
   EXPECT_TRUE(Controller()._ArcPlaceArea[0]->CanPlace());
+}
+
+TEST_F(OrdersTest, NoneIsSentOntoTheCellWhereAnotherCameToRest) {
+  const struct {
+    const char* how;
+    std::function<void(Node& stopped)> stop;
+  } cases[] = {
+      {"blocked on its way",
+       [this](Node&) {
+         OrderMove({0}, kGoal);
+         Crate(Lower(4, 4));
+       }},
+      {"after the answers timed out",
+       [](Node& stopped) {
+         stopped.Get<ArchaeologistAI>()->SetPathfindingPos(kGoal);
+         RunFor(0.1f);
+         MyConst::PathOvertime.Raise();
+       }},
+      {"sent on its way where it cannot go",
+       [this](const Node& stopped) {
+         OrderMove({0}, kGoal);
+         ASSERT_TRUE(RunUntil([&] { return stopped.Position().x > 0; }, 2));
+         OrderMove({0}, Upper(0, 0));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    StartBattle("#");
+    Node& stopped = AddArchaeologist(kScout, Lower(-2, 4));
+    const Node& other = AddArchaeologist(kSurveyor, Lower(-2, 8));
+    c.stop(stopped);
+    ASSERT_TRUE(Settle());
+    const Vec3 rest = stopped.Position();
+    ASSERT_NE(rest, kGoal);
+    OrderMove({1}, rest);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(stopped.Position(), rest);
+    EXPECT_NE(other.Position(), rest);
+  }
 }
 
 TEST_F(OrdersTest, OneKnockedOutBeforeItsRankReservesNoCell) {
