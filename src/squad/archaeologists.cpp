@@ -35,11 +35,27 @@ void Arc1_AI::SetChaseTargetsPos(const std::vector<NodeRef>& targets) {
 
 void Arc1_AI::FacingTheTarget(const Node& target) {
   const Bearing first(node(), target.Position());
-  if (first.angle >= kQuarterTurnAngle) TurnToward(first, first.angle > kHalfTurnAngle);
+  // A quarter turn leaves an enemy on a diagonal on the other diagonal, and another would only undo it: an enemy
+  // that its own turn put at exactly 45 degrees does not turn it again until one of them moves.
+  const bool settled = first.angle == kQuarterTurnAngle && StillAsAtItsTurn(target);
+  if (first.angle >= kQuarterTurnAngle && !settled) {
+    TurnToward(first, first.angle > kHalfTurnAngle);
+    _lastTurn = {target.Position(), node().Position(), node().Forward()};
+  }
   if (!_secondTarget) return;
   const Bearing second(node(), _secondTarget->Position());
   const bool straightBehind = std::abs(second.side) <= 0.01f;
   if (second.front < Arc_1Attack::kBehind) TurnToward(straightBehind ? first : second, false);
+}
+
+bool Arc1_AI::StillAsAtItsTurn(const Node& target) const {
+  return _lastTurn.targetAt == target.Position() && _lastTurn.at == node().Position() &&
+         _lastTurn.facing == node().Forward();
+}
+
+void Arc1_AI::OnUnspawn() {
+  Base::OnUnspawn();
+  _lastTurn = {};
 }
 
 TT_DESCRIBE(Arc5_AI) {

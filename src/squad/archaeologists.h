@@ -20,9 +20,20 @@ class Arc1_AI final : public ArchaeologistAI {
   void SetChaseTargetsPos(const std::vector<NodeRef>& targets);
 
  private:
+  /// How things stood after it last turned to its nearest enemy.
+  struct Turn {
+    Vec3 targetAt{0};
+    Vec3 at{0};
+    Vec3 facing{0};
+  };
+
   void FacingTheTarget(const Node& target) override;
+  void OnUnspawn() override;
+  /// Whether neither it nor its nearest enemy has moved since that turn.
+  [[nodiscard]] bool StillAsAtItsTurn(const Node& target) const;
 
   NodeRef _secondTarget;
+  Turn _lastTurn;
 };
 
 /// The one with the rifle, who builds far out.

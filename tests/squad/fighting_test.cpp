@@ -61,6 +61,35 @@ TEST_F(FightingTest, EachKitTurnsAndDealsItsDamage) {
   }
 }
 
+TEST_F(FightingTest, AnEnemyStandingOnADiagonalTurnsAnArchaeologistOnceAtMost) {
+  // The fighter faces -x: the enemy stands 45 degrees off its facing, or 135.
+  const struct {
+    int id;
+    Vec3 enemy;
+    int turns;
+  } cases[] = {
+      {kScout, Lower(-4, 4), 1},       {kScout, Lower(-4, -4), 1},    {kScout, Lower(4, 4), 1},
+      {kScout, Lower(4, -4), 1},       {kSurveyor, Lower(-4, 4), 0},  {kSurveyor, Lower(4, -4), 1},
+      {kDemolisher, Lower(-4, -4), 0}, {kDemolisher, Lower(4, 4), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " with the enemy at " << c.enemy.x << ", " << c.enemy.z);
+    StartBattle();
+    const Node& fighter = Fighter(c.id);
+    Dummy(c.enemy);
+    int turns = 0;
+    Vec3 facing = fighter.Forward();
+    RunUntil(
+        [&] {
+          turns += fighter.Forward() != facing;
+          facing = fighter.Forward();
+          return false;
+        },
+        4);
+    EXPECT_EQ(turns, c.turns);
+  }
+}
+
 TEST_F(FightingTest, AllButTheRifleFireOnTheRun) {
   for (int id = kScout; id <= kForeman; ++id) {
     StartBattle();
