@@ -35,7 +35,7 @@ int WaveHitPoints(int rated) {
   if (wave < kFirstToughenedWave) return base;
   const float growth =
       (Env().EnemyMagnification() - 1) * static_cast<float>(base) / static_cast<float>(Env().MonsterBatch());
-  return static_cast<int>(growth * static_cast<float>(wave) + static_cast<float>(base));
+  return TruncatedChange(growth * static_cast<float>(wave) + static_cast<float>(base));
 }
 
 int BossFactor() {

@@ -1,6 +1,7 @@
 #include "monster_attacks/special_attacks.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/env_controller.h"
 #include "core/layer_mask_manager.h"
@@ -96,12 +97,13 @@ void SamuraiAct::AnimEvent_Act() {
 void SamuraiAct::TakeBullet(int BulletDamage) {
   constexpr float kReboundSpeed = 25;
   constexpr float kMostStray = 0.2f;
+  constexpr int kMostHit = -std::numeric_limits<int>::max();  // The least int has no positive to send back.
   if (!_canFire) return;
   _set1.CoolDown();
   Trigger(MyConst::Act);
   const float stray = Random().Float(-kMostStray, kMostStray);
   Shoot(ChestOf(node()) + node().Forward(), LookRotation(node().Forward() + Vec3(stray, stray, 0)),
-        {.damage = std::abs(BulletDamage), .targetTag = _TargetTag, .speed = kReboundSpeed});
+        {.damage = std::abs(std::max(BulletDamage, kMostHit)), .targetTag = _TargetTag, .speed = kReboundSpeed});
 }
 
 TT_DESCRIBE(SamuraiDHP) { TT_REQUIRED(_act); }

@@ -48,7 +48,7 @@ void RollerBomb::UnspawnExp() {
 TT_DESCRIBE(RollerBombHP) {}
 
 void RollerBombHP::ChangeHP(int change, MyConst::AttackType) {
-  if (change < 0) node().Get<RollerBomb>()->UnspawnExp();
+  if (auto* bomb = change < 0 ? node().Get<RollerBomb>() : nullptr) bomb->UnspawnExp();
 }
 
 }  // namespace tt

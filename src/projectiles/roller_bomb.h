@@ -38,7 +38,7 @@ class RollerBomb final : public Bullet {
   bool _exploding = false;
 };
 
-/// The hit points of a rolling bomb: any damage sets it off.
+/// The hit points of a rolling bomb: any damage sets off the `RollerBomb` beside it. Without one, nothing hurts it.
 class RollerBombHP final : public HP {
   TT_BEHAVIOUR(RollerBombHP, HP);
 

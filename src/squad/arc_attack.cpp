@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/describe.h"
 #include "units/bearing.h"
+#include "units/hp.h"
 
 namespace tt {
 namespace {
@@ -74,7 +75,7 @@ void ArcAttack::ShowShot(const Pooled& flash, Vec3 position, Quat rotation) cons
 }
 
 int ArcAttack::Strengthened(int damage) const {
-  return _StrengtColdTimr.Running() ? static_cast<int>(static_cast<float>(damage) * _tuning.strongDamage) : damage;
+  return _StrengtColdTimr.Running() ? TruncatedChange(static_cast<float>(damage) * _tuning.strongDamage) : damage;
 }
 
 }  // namespace tt

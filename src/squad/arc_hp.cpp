@@ -11,8 +11,9 @@ constexpr Color kBlinkColor{5, 0.45f, 0.4f};  // Far brighter than white, so tha
 constexpr double kBlinkPeriod = 0.3;
 constexpr float kLastChanceTime = 1;
 
-/// Seconds of invulnerability: 1, and half a second more for each full 10 that the hit passes, up to 3.
-float ReturnColodTime(int damage) { return 1 + 0.5f * static_cast<float>(std::min((damage - 1) / 10, 4)); }
+/// Seconds of invulnerability after a hit, a negative change: 1, and half a second more for each full 10 that the hit
+/// passes, up to 3. The hit itself is never negated: the least int has no positive.
+float ReturnColodTime(int hit) { return 1 + 0.5f * static_cast<float>(std::min(-(hit + 1) / 10, 4)); }
 
 }  // namespace
 
@@ -20,9 +21,9 @@ TT_DESCRIBE(ArcHP) {}
 
 void ArcHP::ChangeHP(int change, MyConst::AttackType type) {
   if (!_alive || (change < 0 && _HitColdtime.Running())) return;
-  if (change < 0) _HitColdtime.Start(ReturnColodTime(-change));
+  if (change < 0) _HitColdtime.Start(ReturnColodTime(change));
   change = Modified(change, type);
-  if (-change >= NowHP() && -change < MaxHP() && NowHP() > MaxHP() / 2) {
+  if (change <= -NowHP() && change > -MaxHP() && NowHP() > MaxHP() / 2) {
     change = 1 - NowHP();
     _HitColdtime.Start(kLastChanceTime);
   }

@@ -4,6 +4,7 @@
 #include "core/layer_mask_manager.h"
 #include "units/bearing.h"
 #include "units/harm.h"
+#include "units/hp.h"
 
 namespace tt {
 
@@ -18,7 +19,7 @@ void ConeBlast(const Ray& muzzle, int damage, const Pooled& hitSpark) {
     // Fourfold at the muzzle, plain at the ball's centre, and half at its far side.
     const float distance = Length(offset);
     const float nearness = distance > kRadius ? kRadius / distance : kRadius + 1 - distance;
-    Hurt(*body, static_cast<int>(centred * static_cast<float>(damage) * nearness));
+    Hurt(*body, TruncatedChange(centred * static_cast<float>(damage) * nearness));
   }
 }
 

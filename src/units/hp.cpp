@@ -1,6 +1,8 @@
 #include "units/hp.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "battle/env_controller.h"
 #include "engine/describe.h"
@@ -61,16 +63,16 @@ void HP::ReturnBar() { ObjectPool::Unspawn(std::exchange(hpTransform, {}).Get())
 
 float HP::Share() const { return Fraction(static_cast<float>(nowhp), static_cast<float>(maxhp)); }
 
-void HP::SetHP(int now, int maximum) {
+void HP::SetHP(std::int64_t now, int maximum) {
   maxhp = maximum;
-  nowhp = std::min(std::max(now, 0), maximum);
+  nowhp = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(now, 0), maximum));
   if (hpTransform) hpTransform->Get<HitPointBar>()->Show(Share());
 }
 
 bool HP::TakeChange(int change) {
   if (!_alive) return false;
   if (change < 0) ++EnvController::_Instance->_woundCount;
-  SetHP(nowhp + change, maxhp);
+  SetHP(std::int64_t{nowhp} + change, maxhp);
   _alive = nowhp > 0;
   if (auto* look = change < 0 && _alive ? node().Get<UnitLook>() : nullptr) look->Flash();
   return !_alive;
@@ -78,7 +80,7 @@ bool HP::TakeChange(int change) {
 
 void HP::AddRatioHP(int percent) {
   const float amount = static_cast<float>(percent) * (static_cast<float>(maxhp) / 100);
-  ChangeHP(static_cast<int>(amount), MyConst::AttackType::Normal);
+  ChangeHP(TruncatedChange(amount), MyConst::AttackType::Normal);
 }
 
 int HP::Modified(int change, MyConst::AttackType type) {
@@ -91,7 +93,7 @@ int HP::Modified(int change, MyConst::AttackType type) {
 
 int HP::DamageCalculation(int change) const {
   const float cut = static_cast<float>(change) / kFullDefense * static_cast<float>(kFullDefense - _StrengthenGrade);
-  return std::min(static_cast<int>(cut), -1);
+  return std::min(TruncatedChange(cut), -1);
 }
 
 void HP::DefenseStrengthen(int grade, int seconds) {
@@ -114,7 +116,7 @@ void HP::StopDefending() {
 }
 
 int HP::FireDamageCalculation(int change) const {
-  return static_cast<int>(static_cast<float>(change) * kFireFactors[_FireGrade - 1]);
+  return TruncatedChange(static_cast<float>(change) * kFireFactors[_FireGrade - 1]);
 }
 
 void HP::FireAttack() {
@@ -140,6 +142,14 @@ void HP::StopBurning() {
   _FireTime.Clear();
   _FireGrade = 1;
   _FireEffects.Detach();
+}
+
+int TruncatedChange(float change) {
+  constexpr float kPastInt = 2147483648.f;  // 2 to the 31st: one past the largest int, and the size of the least
+  if (std::isnan(change)) return 0;
+  if (change >= kPastInt) return std::numeric_limits<int>::max();
+  if (change <= -kPastInt) return std::numeric_limits<int>::min();
+  return static_cast<int>(change);
 }
 
 }  // namespace tt

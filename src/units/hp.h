@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/my_const.h"
 #include "engine/countdown.h"
 #include "units/attached_effect.h"
@@ -40,8 +42,9 @@ class HP : public UnitBehaviour {
   void Activate(const CardValues& card) override;
   /// Brings it to life at `maximum`, with a bar that shows while it is damaged; a boss's always shows.
   void Fill(int id, int maximum, bool boss = false);
-  /// Sets the figures and the bar, and nothing else. `now` is kept within 0 and `maximum`.
-  void SetHP(int now, int maximum);
+  /// Sets the figures and the bar, and nothing else. `now` is kept within 0 and `maximum`; it is wide enough to hold
+  /// any int added to hit points.
+  void SetHP(std::int64_t now, int maximum);
 
   /// `change` after defence and fire; a flame sets the unit burning. Healing passes as it is, and so does anything
   /// while the unit is not alive.
@@ -79,5 +82,9 @@ class HP : public UnitBehaviour {
   RoutineHandle _burning;
   AttachedEffect _FireEffects;
 };
+
+/// A change of hit points figured in single precision (a share, a cut, a multiplier), truncated toward zero and held
+/// within the range of int, which a large value times a factor leaves.
+[[nodiscard]] int TruncatedChange(float change);
 
 }  // namespace tt

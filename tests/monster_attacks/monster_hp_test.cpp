@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/monster_waves.h"
 #include "engine/physics.h"
 #include "monster_test.h"
@@ -94,6 +96,26 @@ TEST_F(HitPoints, TheDeadLeaveLootByTheirKindAndHowTheyFell) {
           << kLoot[kind];
     }
   }
+}
+
+TEST_F(HitPoints, AHealPastTheLargestIntFillsABossAndTheLeastHitPaysForItOnce) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  StartBattle();
+  Node& boss = SpawnBoss(Id("Boar"), Lower(0, 0));
+  HP& hp = *boss.Get<HP>();
+  const int live = Env().Waves().LeftMonsterCount();
+  Hurt(boss, 10);
+  hp.ChangeHP(kMost, MyConst::AttackType::Normal);
+  hp.AddRatioHP(kMost);
+  EXPECT_TRUE(boss.Active() && !hp.Damaged());
+  EXPECT_EQ(Dropped("RewardTrove_S"), 0);
+
+  for (const auto type : {MyConst::AttackType::Flame, MyConst::AttackType::Normal}) hp.ChangeHP(kLeast, type);
+  hp.AddRatioHP(kLeast);
+  EXPECT_FALSE(boss.Active());
+  EXPECT_EQ(Dropped("RewardTrove_S"), 1);
+  EXPECT_EQ(Env().Waves().LeftMonsterCount(), live - 1);
 }
 
 TEST_F(HitPoints, TheCrawlerBurstsOnTheOtherSideUnlessItIsCaptured) {

@@ -2,6 +2,7 @@
 #include "projectiles/bullet.h"
 #include "support/battle_test.h"
 #include "units/attack.h"
+#include "units/harm.h"
 #include "units/hp.h"
 #include "units/land_move.h"
 
@@ -311,6 +312,16 @@ TEST_F(Projectiles, ARollingBombTurnsAtAWallAndOneBlastSetsOffTheNext) {
   struck->Get<HP>()->ChangeHP(-1, MyConst::AttackType::Normal);
   EXPECT_FALSE(struck);
   EXPECT_FALSE(neighbour);
+}
+
+TEST_F(Projectiles, HitPointsOfARollingBombWithoutTheBombTakeAnyHitAndStand) {
+  StartBattle();
+  Node& dud = Make("behaviours: {RollerBombHP: , Body: {_shape: capsule, _center: [0, 0.95, 0], _size: [1, 1.7, 1]}}");
+  Env().Enlist(dud, MyConst::TagEnemy);
+  dud.SetPosition(Lower(0, 0));
+  EXPECT_TRUE(Hurt(dud, 5));
+  EXPECT_TRUE(Spent(Fire("RollingBomb", Lower(-4, 0)), 4));
+  EXPECT_TRUE(dud.Active());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/animator.h"
 #include "engine/physics.h"
 #include "squad/arc_attack.h"
@@ -181,6 +183,20 @@ TEST_F(FightingTest, OnlyAWholeBlowKnocksOutFromAboveHalf) {
     EXPECT_EQ(scout.Get<HP>()->NowHP(), c.left) << c.first << " then " << c.second;
     EXPECT_EQ(Env().Fighting(), c.left > 0);
   }
+}
+
+TEST_F(FightingTest, AHealPastTheLargestIntFillsAndTheLeastHitKnocksOut) {
+  StartBattle();
+  Node& scout = Fighter(kScout);
+  HP& hp = *scout.Get<HP>();
+  Hurt(scout, 10);
+  hp.ChangeHP(std::numeric_limits<int>::max(), MyConst::AttackType::Normal);
+  EXPECT_EQ(hp.NowHP(), 100);
+  EXPECT_TRUE(Env().Fighting());
+  RunFor(3.1f);
+  hp.ChangeHP(std::numeric_limits<int>::min(), MyConst::AttackType::Flame);
+  EXPECT_EQ(hp.NowHP(), 0);
+  EXPECT_FALSE(Env().Fighting());
 }
 
 TEST_F(FightingTest, AHarderHitBuysALongerRespite) {

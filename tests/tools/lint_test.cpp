@@ -21,6 +21,7 @@ TEST_F(Linting, ReportsEveryPlantedFaultInOneRun) {
   const ProvidedAsset mortar("CardObject/Weapon/Mortar.yaml", "{}");
   const ProvidedAsset sign("Prefabs/Pool/Mortar.yaml", "image: Textures/Nothing");
   const ProvidedAsset bell("Prefabs/Pool/Bell.yaml", "behaviours: {SoundController: {_unable: no_noise}}");
+  const ProvidedAsset dud("Prefabs/Pool/Dud.yaml", "behaviours: {Body: {}, RollerBombHP: }");
   Restart();
   Lint lint;
   lint.Run();
@@ -28,7 +29,7 @@ TEST_F(Linting, ReportsEveryPlantedFaultInOneRun) {
        {"card 1 .*column 4: the value must", "card 2 .*column 10: the range must fall",
         "card 3 .*column 11: a stat needs both", "card 101 .*column 4: .*would be 0", "theme 4: the thresholds",
         "card 51 .*skill 61", "holds Chinese", "no picture Textures/Nothing", "no_noise", "cannot tell it from",
-        "Spade.yaml:1.*_sise", "card 5 .*column 8: nothing in its template reads it"}) {
+        "Spade.yaml:1.*_sise", "card 5 .*column 8: nothing in its template reads it", "Dud.yaml:1: RollerBombHP"}) {
     EXPECT_THAT(lint.Errors(), testing::Contains(testing::ContainsRegex(fault)));
   }
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/describe.h"
 #include "engine/physics.h"
 #include "engine/widgets/controls.h"
@@ -124,6 +126,50 @@ TEST_F(CombatTest, DefenceCutsAHitAndFireRaisesIt) {
   hp.AddRatioHP(50);
   EXPECT_EQ(hp.deaths, 1);
   EXPECT_EQ(hp.NowHP(), 0);
+}
+
+TEST_F(CombatTest, NoChangeTakesHitPointsPastZeroOrTheMaximumOrKillsTwice) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kNoDefence = -1;
+  using enum MyConst::AttackType;
+  const struct {
+    const char* what;
+    int change;
+    bool share;  // given to `AddRatioHP`, as a percentage
+    MyConst::AttackType type;
+    int defence;
+    bool burning;  // at the top fire grade
+    int left;
+  } cases[] = {
+      {"the largest heal", kMost, false, Normal, kNoDefence, false, 1000},
+      {"a heal just past the largest int", kMost - 899, false, Normal, kNoDefence, false, 1000},
+      {"a heal to the largest int", kMost - 900, false, Normal, kNoDefence, false, 1000},
+      {"the largest share", kMost, true, Normal, kNoDefence, false, 1000},
+      {"the least share", kLeast, true, Normal, kNoDefence, false, 0},
+      {"the least hit", kLeast, false, Normal, kNoDefence, false, 0},
+      {"the largest blow", -kMost, false, Normal, kNoDefence, false, 0},
+      {"the least hit through defence", kLeast, false, Normal, 3, false, 0},
+      {"the least flame at the top fire grade", kLeast, false, Flame, kNoDefence, true, 0},
+      {"a flame that the fire grade takes past the least int", -1'000'000'000, false, Flame, kNoDefence, true, 0},
+      {"the least flame through defence and fire", kLeast, false, Flame, 0, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartBattle();
+    Node& unit = Unit("Monster", "TestHP: {}", Lower(0, 0));
+    auto& hp = *unit.Get<TestHP>();
+    Hurt(unit, 100);
+    if (c.defence != kNoDefence) hp.DefenseStrengthen(c.defence, 60);
+    for (int flame = 0; c.burning && flame < 4; ++flame) {
+      Hurt(unit, 1, Flame);
+      RunFor(1.05f);
+    }
+    for (int time = 0; time < 2; ++time) c.share ? hp.AddRatioHP(c.change) : hp.ChangeHP(c.change, c.type);
+    hp.ChangeHP(kMost, Normal);
+    EXPECT_EQ(hp.NowHP(), c.left);
+    EXPECT_EQ(hp.deaths, c.left == 0 ? 1 : 0);
+  }
 }
 
 TEST_F(CombatTest, NothingOfOneLifeReachesTheNext) {

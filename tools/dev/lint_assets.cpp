@@ -1,6 +1,7 @@
-// Checks of what the templates and the code name: pooled templates, models and texts.
+// Checks of what the templates and the code name: pooled templates, behaviours that need another, models and texts.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/card_data.h"
 #include "core/object_pool.h"
@@ -26,6 +27,29 @@ void CheckPoolNames(Lint& lint) {
     const std::string path = fmt::format("{}/{}", MyConst::PoolPath, name.Text());
     if (!Assets().Has(path)) lint.Error(path + ".yaml", "the code spawns it, but it is missing");
   }
+}
+
+/// Behaviours that act through another behaviour of their own node, and do nothing without it.
+constexpr std::pair<std::string_view, std::string_view> kNeedsBeside[] = {{"RollerBombHP", "RollerBomb"}};
+
+bool Holds(const NodePlan& node, std::string_view kind) {
+  return std::ranges::any_of(node.behaviours, [&](const BehaviourPlan& behaviour) {
+    return std::ranges::any_of(behaviour.kind->lineage, [&](const BehaviourClass* line) { return line->name == kind; });
+  });
+}
+
+void CheckPartnersIn(Lint& lint, const NodePlan& node) {
+  for (const BehaviourPlan& behaviour : node.behaviours) {
+    for (const auto& [kind, partner] : kNeedsBeside) {
+      if (behaviour.kind->name == kind && !Holds(node, partner))
+        lint.Error(behaviour.where.Where(), "{} does nothing without a {} beside it", kind, partner);
+    }
+  }
+  for (const NodePlan& child : node.children) CheckPartnersIn(lint, child);
+}
+
+void CheckPartners(Lint& lint) {
+  for (const auto& entry : lint.Templates()) CheckPartnersIn(lint, entry.second->Plan());
 }
 
 void CheckModels(Lint& lint) {
@@ -68,6 +92,7 @@ void CheckTexts(Lint& lint) {
 }
 
 const Lint::Check kPoolNames("pool names", CheckPoolNames);
+const Lint::Check kPartners("partners", CheckPartners);
 const Lint::Check kModels("models", CheckModels);
 const Lint::Check kTexts("texts", CheckTexts);
 
