@@ -46,6 +46,7 @@ TT_DESCRIBE(Sprite) {
   TT_FIELD(_size);
   TT_FIELD(_offset);
   TT_FIELD(_facing);
+  TT_FIELD(_side);
 }
 
 TT_DESCRIBE(Line) {

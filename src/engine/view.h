@@ -103,6 +103,8 @@ class Sprite final : public FlatView {
   /// Of its centre, in its node's space.
   Vec3 _offset{0};
   Facing _facing = Facing::Ground;
+  /// Shows a unit's side: drawn over whatever its effects lay at its feet, so that none of them takes its colour.
+  bool _side = false;
 };
 
 /// A band through a list of points in the world: a beam, a tracer, a bolt of lightning.

@@ -9,6 +9,8 @@ namespace {
 
 constexpr Vec2 kSpritePixels{256};
 constexpr float kProjectionLift = 0.02f;  // keeps a projection clear of the surface that it falls on
+/// How much nearer than its unit a side ring is taken to be, so that it comes after the effects round that unit.
+constexpr float kSideLead = 1.5f;
 
 /// A point of a band, with the band's look there.
 struct Joint {
@@ -57,7 +59,13 @@ Quad SpriteQuad(const Sprite& sprite, Quad quad, const Eye& eye) {
   quad.Span(pose.Apply(sprite._offset), TurnedAxis(turn, kRight) * half.x,
             TurnedAxis(turn, lying ? kForward : kUp) * half.y);
   quad.topColor = quad.bottomColor = quad.topColor * sprite._color;
-  if (lying) LayOnGround(quad);
+  // A side ring is drawn among the effects in the air, just after those of its own unit, rather than with the rest of
+  // the ground beneath them.
+  if (sprite._side) {
+    quad.rank += kSideLead;
+  } else if (lying) {
+    LayOnGround(quad);
+  }
   return quad;
 }
 

@@ -24,7 +24,6 @@ TT_DESCRIBE(SelectLevelPanel) {
   TT_REQUIRED(_family);
   TT_REQUIRED(_monsters);
   TT_REQUIRED(_wonMark);
-  TT_REQUIRED(_locks);
   TT_HANDLER(NextButton);
   TT_HANDLER(MapMedalsButton);
   TT_HANDLER(QuitButton);
@@ -60,7 +59,6 @@ void SelectLevelPanel::ShowBriefing(int level) const {
     _monsters[i]->SetPicture(CardData::PicturePath(mix[i].id));
   }
   _wonMark->SetActive(level <= _alreadyLevel);
-  for (Node* lock : _locks) lock->SetActive(++level > HighestOpen() && level <= kLevelCount);
 }
 
 void SelectLevelPanel::NextButton() {

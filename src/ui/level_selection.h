@@ -24,6 +24,7 @@ class SelectLevelPanel final : public MapChooser {
   void EnterSelectLevelPanel();
   void UpdatePresentLevel(int levelCount) override;
   [[nodiscard]] int HighestOpen() const override;
+  [[nodiscard]] int HighestWon() const override { return _alreadyLevel; }
   void ShowBriefing(int level) const;
 
   Button* _medalLevelButton = nullptr;
@@ -35,8 +36,6 @@ class SelectLevelPanel final : public MapChooser {
   Label* _family = nullptr;
   std::vector<Image*> _monsters;
   Node* _wonMark = nullptr;
-  /// Over the thumbnails of the levels that follow it.
-  std::vector<Node*> _locks;
 
   int _alreadyLevel = 0;
 };

@@ -10,7 +10,8 @@
 namespace tt {
 namespace {
 
-constexpr float kNeighbourAlpha = 0.2f;
+/// A locked level's map shows faintly through the card, in grey.
+constexpr float kLockedAlpha = 0.25f;
 
 int MapOf(int level) { return (level - 1) % kMapCount + 1; }
 
@@ -24,23 +25,32 @@ TT_DESCRIBE(MapThumbnail) {
   TT_REQUIRED(_face);
   TT_REQUIRED(_picture);
   TT_REQUIRED(_number);
+  TT_REQUIRED(_wonMark);
+  TT_REQUIRED(_lock);
 }
 
-void MapThumbnail::Show(int level, bool current) const {
+void MapThumbnail::Show(int level, bool current, LevelStanding standing) const {
   _face->SetActive(level != 0);
   if (level == 0) return;
+  const bool locked = standing == LevelStanding::Locked && !current;
   _picture->SetPicture(MapPicture(level));
-  _picture->SetColor({1, 1, 1, current ? 1 : kNeighbourAlpha});
+  _picture->SetColor({1, 1, 1, locked ? kLockedAlpha : 1});
+  _picture->SetGrey(locked);
   _number->SetText(TwoDigits(level));
+  _wonMark->SetActive(standing == LevelStanding::Won);
+  _lock->SetActive(locked);
 }
 
 TT_DESCRIBE(MapScrollView) { TT_REQUIRED(Maps); }
 
-void MapScrollView::UpdateMaps(int LevelCount, bool IsMedal) {
+void MapScrollView::UpdateMaps(int LevelCount, bool IsMedal, int highestWon, int highestOpen) {
   int level = LevelCount - static_cast<int>(Maps.size() - 1) / 2;
   for (const MapThumbnail* thumbnail : Maps) {
     const bool exists = level >= 1 && level <= (IsMedal ? kMapCount : kLevelCount);
-    thumbnail->Show(exists ? level : 0, level == LevelCount);
+    const LevelStanding standing = level <= highestWon    ? LevelStanding::Won
+                                   : level <= highestOpen ? LevelStanding::Open
+                                                          : LevelStanding::Locked;
+    thumbnail->Show(exists ? level : 0, level == LevelCount, standing);
     ++level;
   }
 }
@@ -65,7 +75,7 @@ void MapChooser::UpdatePresentLevel(int levelCount) {
   _levelImage->SetPicture(MapPicture(levelCount));
   _levelCount->SetText(TwoDigits(levelCount));
   _MapName->SetText(CardData::CardData_MapName(MapOf(levelCount)));
-  _mapScrollView->UpdateMaps(levelCount, _isMedal);
+  _mapScrollView->UpdateMaps(levelCount, _isMedal, HighestWon(), HighestOpen());
 }
 
 TT_DESCRIBE(NeighbourMap) { TT_REQUIRED(count); }

@@ -9,18 +9,24 @@ namespace tt {
 class Image;
 class Label;
 
-/// One place of a strip of maps: the map and its number, or nothing beyond either end.
+/// Where a level stands for the player: won already, open to be played, or still locked.
+enum class LevelStanding : std::uint8_t { Won, Open, Locked };
+
+/// One place of a strip of maps: the map and its number, or nothing beyond either end. A won level shows bright and
+/// starred, an open one bright, and a locked one faded to grey under a padlock.
 class MapThumbnail final : public Behaviour {
   TT_BEHAVIOUR(MapThumbnail, Behaviour);
 
  public:
   /// 0 shows none.
-  void Show(int level, bool current) const;
+  void Show(int level, bool current, LevelStanding standing) const;
 
  private:
   Node* _face = nullptr;
   Image* _picture = nullptr;
   Label* _number = nullptr;
+  Node* _wonMark = nullptr;
+  Node* _lock = nullptr;
 };
 
 /// A strip of map thumbnails, with the current one in the middle.
@@ -28,7 +34,8 @@ class MapScrollView final : public Behaviour {
   TT_BEHAVIOUR(MapScrollView, Behaviour);
 
  public:
-  void UpdateMaps(int LevelCount, bool IsMedal);
+  /// Levels up to `highestWon` are won, and those above `highestOpen` locked.
+  void UpdateMaps(int LevelCount, bool IsMedal, int highestWon, int highestOpen);
 
  private:
   std::vector<MapThumbnail*> Maps;
@@ -48,6 +55,7 @@ class MapChooser : public Behaviour {
 
   virtual void UpdatePresentLevel(int levelCount);
   [[nodiscard]] virtual int HighestOpen() const = 0;
+  [[nodiscard]] virtual int HighestWon() const { return 0; }
 
  private:
   Image* _levelImage = nullptr;

@@ -125,6 +125,27 @@ TEST_F(AnimatorTest, ThePoseIsTheSameWhetherAndWheneverItIsRead) {
   }
 }
 
+TEST_F(AnimatorTest, AKnockedOutArchaeologistShutsItsEyesOfEveryKind) {
+  const std::vector<std::string> kinds = Assets().List("models/squad");
+  ASSERT_EQ(kinds.size(), 6u);
+  for (const std::string& kind : kinds) {
+    const Unit unit = Wearing(kind.substr(std::string("models/").size()));
+    const Node* eyes = unit.node.Find("Eyes");
+    const Node* lids = unit.node.Find("Lids");
+    ASSERT_TRUE(eyes != nullptr && lids != nullptr) << kind;
+    // How far the shut lids stand in front of the open eyes, which stand up to 0.06 in front of their node.
+    const auto lidsAhead = [&] { return lids->LocalPosition().z - eyes->LocalPosition().z; };
+    RunFor(0.5f);
+    EXPECT_LT(lidsAhead(), -0.08f) << kind;
+    unit.animator.SetBool(Name("Down"), true);
+    RunFor(1);
+    EXPECT_GT(lidsAhead(), 0.08f) << kind;
+    unit.animator.SetBool(Name("Down"), false);
+    RunFor(1);
+    EXPECT_LT(lidsAhead(), -0.08f) << kind;
+  }
+}
+
 TEST_F(AnimatorTest, AnIdleAnimatorWakesForWhatItIsGivenAndKeepsTimeWhileItRests) {
   // With no idle clip and nothing to follow, it soon rests, even though its flag sways for ever.
   Assets().Provide("models/test/Nodder.yaml", R"(

@@ -217,6 +217,31 @@ TEST_F(RendererTest, FogHidesWhatLiesLowAndSparesWhatStandsAboveIt) {
   EXPECT_EQ(Seen({5, 3, 0}).g, 0);
 }
 
+TEST_F(RendererTest, WhatAUnitWearsAtItsFeetLeavesItsSideRingItsColour) {
+  _camera.node().SetPosition({0, 10, 0});
+  Make("behaviours: {Sprite: {_shape: badge, _size: 2, _offset: [0, 0.04, 0], _color: ff4030, _side: true}}");
+  // The ring's line is where the picture is reddest.
+  const Bitmap alone = _renderer.Capture(*_world);
+  const auto redness = [&](int x) {
+    const std::uint8_t* pixel = alone.At(x, alone.height / 2);
+    return pixel[0] - pixel[1];
+  };
+  int line = alone.width / 2;
+  for (int x = line; x < alone.width; ++x) line = redness(x) > redness(line) ? x : line;
+  ASSERT_GT(redness(line), 120);
+
+  // A healing glow's ring that lies on it, and a burning glow that lies just above it.
+  for (const char* worn : {"particles: [{shape: badge, size: 2, life: 9, color: 28e060}]",
+                           "behaviours: {Sprite: {_shape: soft, _size: 2.6, _offset: [0, 0.05, 0], _color: 40e070}}"}) {
+    Node& effect = Make(worn);
+    const Bitmap frame = _renderer.Capture(*_world);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(frame.At(line, frame.height / 2)[i], alone.At(line, alone.height / 2)[i], 24) << worn << " " << i;
+    }
+    effect.Destroy();
+  }
+}
+
 TEST_F(RendererTest, AUnitCostsOneDrawAndItsShadowAndEffectsNone) {
   const std::string unit = "{model: models/weapons/SentryGun, particles: [{count: 9}], behaviours: {Sprite: }}";
   Make(unit);

@@ -36,6 +36,27 @@ TEST_F(Selection, NoStepShowsALevelThatIsNotOpen) {
   }
 }
 
+TEST_F(Selection, TheStripTellsAWonLevelFromALockedOneAtAGlance) {
+  // Level 10 is shown, with 8 and 9 before it and 11 and 12 after it.
+  const struct {
+    int won;
+    const char* place;
+    bool starred, bright, locked;
+  } cases[] = {{12, "Back2", true, true, false},   {12, "Current", true, true, false},
+               {12, "Ahead2", true, true, false},  {10, "Ahead1", false, true, false},
+               {10, "Ahead2", false, false, true}, {9, "Current", false, true, false}};
+  for (const auto& [won, place, starred, bright, locked] : cases) {
+    FileManager::WriteInXML_Normal(MyConst::AlreadyLevel, won);
+    FileManager::WriteInXML_Normal(MyConst::LastLevel, 10);
+    OpenGame();
+    const std::string strip = std::string("Strip/") + place;
+    const Image& picture = *RequireShowing(strip + "/Picture").Get<Image>();
+    EXPECT_EQ(FindShowing(strip + "/Won") != nullptr, starred) << won << " " << place;
+    EXPECT_EQ(picture.GetColor().a > 0.9f && !picture.Grey(), bright) << won << " " << place;
+    EXPECT_EQ(FindShowing(strip + "/Lock") != nullptr, locked) << won << " " << place;
+  }
+}
+
 TEST_F(Selection, OnlyTheBoardOfTheMapPictureLeadsOn) {
   OpenGame();
   const Placement picture = PlacementOf(RequireShowing("Site/Map"));
