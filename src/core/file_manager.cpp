@@ -89,11 +89,18 @@ void SetAside() {
   LogError("the save is damaged or was written with another key; it is kept as {}", aside);
 }
 
+/// Only the save's own root may stand at the top: a write would add a second one beside any other.
+bool HoldsOneSave(const pugi::xml_document& document) {
+  const auto elements = std::ranges::count(document.children(), pugi::node_element, &pugi::xml_node::type);
+  return elements == 1 && std::string_view(document.document_element().name()) == kRoot;
+}
+
 /// False when there is no file to go on from. Throws `std::system_error` when there is one that cannot be handled.
 bool XMLLoadData() {
   if (!std::filesystem::exists(std::filesystem::symlink_status(save.path))) return false;
   const std::optional<std::string> text = save.cipher->Decrypt(ReadWholeFile(save.path));
-  if (text && save.xmlDoc.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8))
+  if (text && save.xmlDoc.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8) &&
+      HoldsOneSave(save.xmlDoc))
     return true;
   SetAside();
   return false;

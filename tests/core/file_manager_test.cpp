@@ -72,9 +72,13 @@ TEST_F(Save, QuittingWritesItAndAKillDoesNot) {
 
 TEST_F(Save, EachDamagedOneIsKeptUnderANameOfItsOwn) {
   const std::string good = ReadWholeFile(_file);
-  const std::string damaged[] = {"", "not Base64!", good.substr(0, good.size() - 6),
+  const std::string damaged[] = {"",
+                                 "not Base64!",
+                                 good.substr(0, good.size() - 6),
                                  SaveCipher(std::string(32, '7')).Encrypt("<SaveData/>"),
-                                 SaveCipher(_key).Encrypt("<SaveData><Normal><AllGold>9</AllGold>")};
+                                 SaveCipher(_key).Encrypt("<SaveData><Normal><AllGold>9</AllGold>"),
+                                 SaveCipher(_key).Encrypt("<Saves><Normal><AllGold>9</AllGold></Normal></Saves>"),
+                                 SaveCipher(_key).Encrypt("<SaveData/><SaveData><Normal/></SaveData>")};
   const LogCapture log;
   for (const std::string& content : damaged) {
     ReplaceFile(_file, content);
@@ -90,6 +94,11 @@ TEST_F(Save, EachDamagedOneIsKeptUnderANameOfItsOwn) {
   }
   EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
   EXPECT_FALSE(log.Contains(_key));
+
+  FileManager::AddGold(40);
+  ASSERT_TRUE(FileManager::XmlSave());
+  Restart();
+  EXPECT_EQ(FileManager::Gold(), 40) << "the fresh save reads back";
 }
 
 TEST_F(Save, OneThatCannotBeOpenedIsNotReplaced) {
