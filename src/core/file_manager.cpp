@@ -174,7 +174,12 @@ void FileManager::WriteInXML_Normal(const std::string& key, float value) { Write
 
 bool FileManager::HasXML_Normal(const std::string& key) { return !Find({kPageNormal, key}).empty(); }
 
-int FileManager::LoadInt_Normal(const std::string& key, int highest) { return LoadInt({kPageNormal, key}, highest); }
+int FileManager::LoadInt_Normal(const std::string& key, int highest) {
+  const std::string stored = LoadXML_Normal(key);
+  if (const std::optional<int> value = ParseInt(stored)) return std::clamp(*value, 0, highest);
+  const bool digitsOnly = !stored.empty() && stored.find_first_not_of("0123456789") == std::string::npos;
+  return digitsOnly ? highest : 0;
+}
 
 std::optional<float> FileManager::LoadFloat_Normal(const std::string& key) {
   return HasXML_Normal(key) ? ParseFloat(LoadXML_Normal(key)) : std::nullopt;
@@ -188,11 +193,7 @@ void FileManager::WriteInXML_ADDate(const std::string& key, const std::string& v
 
 int FileManager::LoadInt_ADDate(const std::string& key) { return LoadInt({kPageADDate, key}); }
 
-int FileManager::Gold() {
-  const std::string stored = LoadXML_Normal(MyConst::AllGold);
-  const bool digitsOnly = !stored.empty() && stored.find_first_not_of("0123456789") == std::string::npos;
-  return digitsOnly ? ParseInt(stored).value_or(INT_MAX) : 0;
-}
+int FileManager::Gold() { return LoadInt_Normal(MyConst::AllGold); }
 
 void FileManager::AddGold(int amount) {
   const std::int64_t gold = std::clamp<std::int64_t>(std::int64_t{Gold()} + amount, 0, INT_MAX);

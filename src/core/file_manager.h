@@ -34,7 +34,8 @@ class FileManager {
   static void WriteInXML_Normal(const std::string& key, int value);
   static void WriteInXML_Normal(const std::string& key, float value);
   static bool HasXML_Normal(const std::string& key);
-  /// A count, a level or a flag: 0 when it is absent, no whole number, negative or above `highest`.
+  /// A count, a level or a flag: 0 when it is absent, no whole number or negative, and `highest` when it is above
+  /// that, as a level won beyond the last one is the last one.
   static int LoadInt_Normal(const std::string& key, int highest = INT_MAX);
   /// Nothing when it is absent or no number.
   static std::optional<float> LoadFloat_Normal(const std::string& key);
