@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "core/files.h"
@@ -30,6 +31,7 @@ struct Save {
   std::optional<SaveCipher> cipher;
   /// The file may hold progress that could not be read, so it must not be replaced.
   bool keepFile = false;
+  bool lost = false;
 };
 Save save;
 
@@ -80,6 +82,11 @@ void CreateOriginalXML() {
   for (const char* page : {kPageCard, kPageMedal, kPageNormal, kPageADDate}) FindOrMake({page});
 }
 
+void LoseProgress() {
+  if (std::exchange(save.lost, true)) return;
+  FileManager::ProgressLost.Raise();
+}
+
 void SetAside() {
   std::string aside = save.path + ".damaged";
   for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number) {
@@ -112,11 +119,13 @@ void FileManager::InitializeData(const std::string& dataFolder, std::string_view
   save.cipher.emplace(key);
   save.path = std::filesystem::path(dataFolder) / kFolderName / kDataFileName;
   save.keepFile = false;
+  save.lost = false;
   try {
     if (XMLLoadData()) return;
   } catch (const std::system_error& fault) {
     LogError("{}; it is left as it is, and this run's progress will not be saved", fault.what());
     save.keepFile = true;
+    LoseProgress();
   }
   CreateOriginalXML();
   if (!save.keepFile) XmlSave();
@@ -125,6 +134,7 @@ void FileManager::InitializeData(const std::string& dataFolder, std::string_view
 bool FileManager::XmlSave() {
   if (save.keepFile || !save.cipher) {
     LogError("the game was not saved: {} could not be opened at start-up", save.path);
+    LoseProgress();
     return false;
   }
   std::ostringstream text;
@@ -135,9 +145,12 @@ bool FileManager::XmlSave() {
     return true;
   } catch (const std::runtime_error& fault) {
     LogError("the game was not saved: {}", fault.what());
+    LoseProgress();
     return false;
   }
 }
+
+bool FileManager::ProgressIsKept() { return !save.lost; }
 
 const std::string& FileManager::CompletePath() { return save.path; }
 
