@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "core/files.h"
@@ -30,6 +31,7 @@ struct Save {
   std::optional<SaveCipher> cipher;
   /// The file may hold progress that could not be read, so it must not be replaced.
   bool keepFile = false;
+  bool lost = false;
 };
 Save save;
 
@@ -80,6 +82,11 @@ void CreateOriginalXML() {
   for (const char* page : {kPageCard, kPageMedal, kPageNormal, kPageADDate}) FindOrMake({page});
 }
 
+void LoseProgress() {
+  if (std::exchange(save.lost, true)) return;
+  FileManager::ProgressLost.Raise();
+}
+
 void SetAside() {
   std::string aside = save.path + ".damaged";
   for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number) {
@@ -89,11 +96,18 @@ void SetAside() {
   LogError("the save is damaged or was written with another key; it is kept as {}", aside);
 }
 
+/// Only the save's own root may stand at the top: a write would add a second one beside any other.
+bool HoldsOneSave(const pugi::xml_document& document) {
+  const auto elements = std::ranges::count(document.children(), pugi::node_element, &pugi::xml_node::type);
+  return elements == 1 && std::string_view(document.document_element().name()) == kRoot;
+}
+
 /// False when there is no file to go on from. Throws `std::system_error` when there is one that cannot be handled.
 bool XMLLoadData() {
   if (!std::filesystem::exists(std::filesystem::symlink_status(save.path))) return false;
   const std::optional<std::string> text = save.cipher->Decrypt(ReadWholeFile(save.path));
-  if (text && save.xmlDoc.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8))
+  if (text && save.xmlDoc.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8) &&
+      HoldsOneSave(save.xmlDoc))
     return true;
   SetAside();
   return false;
@@ -105,11 +119,13 @@ void FileManager::InitializeData(const std::string& dataFolder, std::string_view
   save.cipher.emplace(key);
   save.path = std::filesystem::path(dataFolder) / kFolderName / kDataFileName;
   save.keepFile = false;
+  save.lost = false;
   try {
     if (XMLLoadData()) return;
   } catch (const std::system_error& fault) {
     LogError("{}; it is left as it is, and this run's progress will not be saved", fault.what());
     save.keepFile = true;
+    LoseProgress();
   }
   CreateOriginalXML();
   if (!save.keepFile) XmlSave();
@@ -118,6 +134,7 @@ void FileManager::InitializeData(const std::string& dataFolder, std::string_view
 bool FileManager::XmlSave() {
   if (save.keepFile || !save.cipher) {
     LogError("the game was not saved: {} could not be opened at start-up", save.path);
+    LoseProgress();
     return false;
   }
   std::ostringstream text;
@@ -128,9 +145,12 @@ bool FileManager::XmlSave() {
     return true;
   } catch (const std::runtime_error& fault) {
     LogError("the game was not saved: {}", fault.what());
+    LoseProgress();
     return false;
   }
 }
+
+bool FileManager::ProgressIsKept() { return !save.lost; }
 
 const std::string& FileManager::CompletePath() { return save.path; }
 
@@ -167,7 +187,12 @@ void FileManager::WriteInXML_Normal(const std::string& key, float value) { Write
 
 bool FileManager::HasXML_Normal(const std::string& key) { return !Find({kPageNormal, key}).empty(); }
 
-int FileManager::LoadInt_Normal(const std::string& key, int highest) { return LoadInt({kPageNormal, key}, highest); }
+int FileManager::LoadInt_Normal(const std::string& key, int highest) {
+  const std::string stored = LoadXML_Normal(key);
+  if (const std::optional<int> value = ParseInt(stored)) return std::clamp(*value, 0, highest);
+  const bool digitsOnly = !stored.empty() && stored.find_first_not_of("0123456789") == std::string::npos;
+  return digitsOnly ? highest : 0;
+}
 
 std::optional<float> FileManager::LoadFloat_Normal(const std::string& key) {
   return HasXML_Normal(key) ? ParseFloat(LoadXML_Normal(key)) : std::nullopt;
@@ -181,11 +206,7 @@ void FileManager::WriteInXML_ADDate(const std::string& key, const std::string& v
 
 int FileManager::LoadInt_ADDate(const std::string& key) { return LoadInt({kPageADDate, key}); }
 
-int FileManager::Gold() {
-  const std::string stored = LoadXML_Normal(MyConst::AllGold);
-  const bool digitsOnly = !stored.empty() && stored.find_first_not_of("0123456789") == std::string::npos;
-  return digitsOnly ? ParseInt(stored).value_or(INT_MAX) : 0;
-}
+int FileManager::Gold() { return LoadInt_Normal(MyConst::AllGold); }
 
 void FileManager::AddGold(int amount) {
   const std::int64_t gold = std::clamp<std::int64_t>(std::int64_t{Gold()} + amount, 0, INT_MAX);

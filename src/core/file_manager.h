@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event.h"
+
 namespace tt {
 
 /// The player's progress: one XML document in memory, and one encrypted file.
@@ -19,6 +21,10 @@ class FileManager {
   static void InitializeData(const std::string& dataFolder, std::string_view key);
   /// A failure is logged, leaves the old file and gives false.
   static bool XmlSave();
+  /// False once the file could not be opened at start-up or a write failed: this run's progress may never reach it.
+  static bool ProgressIsKept();
+  /// Raised the first time in a run that `ProgressIsKept` turns false, so that the player can be told.
+  static inline Event<> ProgressLost;
   static const std::string& CompletePath();
 
   static std::string LoadXML_Card(int rowID, int column);
@@ -34,7 +40,8 @@ class FileManager {
   static void WriteInXML_Normal(const std::string& key, int value);
   static void WriteInXML_Normal(const std::string& key, float value);
   static bool HasXML_Normal(const std::string& key);
-  /// A count, a level or a flag: 0 when it is absent, no whole number, negative or above `highest`.
+  /// A count, a level or a flag: 0 when it is absent, no whole number or negative, and `highest` when it is above
+  /// that, as a level won beyond the last one is the last one.
   static int LoadInt_Normal(const std::string& key, int highest = INT_MAX);
   /// Nothing when it is absent or no number.
   static std::optional<float> LoadFloat_Normal(const std::string& key);

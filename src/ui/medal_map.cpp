@@ -112,7 +112,7 @@ void MapMedalPanel::OnCreate() {
 }
 
 void MapMedalPanel::EnterMapMedals() {
-  _AllMapMedals->SetNumber(FileManager::LoadInt_Normal(MyConst::AllMapMedals));
+  _AllMapMedals->SetNumber(FileManager::LoadInt_Normal(MyConst::AllMapMedals, kMapCount * kMedalCount));
   UpdatePresentLevel(std::max(FileManager::LoadInt_Normal(MyConst::LastMapLevel, kMapCount), 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/env_controller.h"
 #include "battle/game_controller.h"
+#include "core/file_manager.h"
 #include "core/my_const.h"
 #include "engine/describe.h"
 
@@ -56,6 +57,14 @@ void Popup::Open() {
 void Popup::Close() {
   Sounds().Sound_Back();
   node().SetActive(false);
+}
+
+TT_DESCRIBE(SaveNotice) { TT_REQUIRED(_window); }
+
+// The save may have failed before this scene, at start-up, or fail later at any of its writes.
+void SaveNotice::OnCreate() {
+  FileManager::ProgressLost.Subscribe(this, [this] { _window->Open(); });
+  if (!FileManager::ProgressIsKept()) _window->Open();
 }
 
 void StartBattle() {

@@ -43,6 +43,16 @@ class Popup : public Behaviour {
   void Close();
 };
 
+/// Tells the player, once and over any panel, that this run's progress cannot reach the save file.
+class SaveNotice : public Behaviour {
+  TT_BEHAVIOUR(SaveNotice, Behaviour);
+
+ private:
+  void OnCreate() override;
+
+  Popup* _window = nullptr;
+};
+
 inline UIPanelManager& Panels() { return *UIPanelManager::_Instance; }
 inline UISound& Sounds() { return *UISound::_Instance; }
 

@@ -88,6 +88,15 @@ TEST_F(LevelPlanTest, WinsAreSettledOneAfterAnother) {
   }
 }
 
+TEST_F(LevelPlanTest, AWinKeepsARecordThatLiesBeyondTheEnd) {
+  FileManager::WriteInXML_Normal(MyConst::AlreadyLevel, "90");
+  FileManager::WriteInXML_Normal(MyConst::AllMapMedals, "99999999999");
+  Settlement::Settle({5}, 0, 0, 0);
+  Settlement::Settle(Medal(4, 7), 0, 0, 0);
+  EXPECT_EQ(FileManager::LoadInt_Normal(MyConst::AlreadyLevel), kLevelCount);
+  EXPECT_GE(FileManager::LoadInt_Normal(MyConst::AllMapMedals), kMapCount * kMedalCount);
+}
+
 using TileGridTest = GameTest;
 
 TEST_F(TileGridTest, MonstersEnterOnEveryBorderCellOfBothFloors) {

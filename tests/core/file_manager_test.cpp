@@ -72,9 +72,13 @@ TEST_F(Save, QuittingWritesItAndAKillDoesNot) {
 
 TEST_F(Save, EachDamagedOneIsKeptUnderANameOfItsOwn) {
   const std::string good = ReadWholeFile(_file);
-  const std::string damaged[] = {"", "not Base64!", good.substr(0, good.size() - 6),
+  const std::string damaged[] = {"",
+                                 "not Base64!",
+                                 good.substr(0, good.size() - 6),
                                  SaveCipher(std::string(32, '7')).Encrypt("<SaveData/>"),
-                                 SaveCipher(_key).Encrypt("<SaveData><Normal><AllGold>9</AllGold>")};
+                                 SaveCipher(_key).Encrypt("<SaveData><Normal><AllGold>9</AllGold>"),
+                                 SaveCipher(_key).Encrypt("<Saves><Normal><AllGold>9</AllGold></Normal></Saves>"),
+                                 SaveCipher(_key).Encrypt("<SaveData/><SaveData><Normal/></SaveData>")};
   const LogCapture log;
   for (const std::string& content : damaged) {
     ReplaceFile(_file, content);
@@ -90,6 +94,11 @@ TEST_F(Save, EachDamagedOneIsKeptUnderANameOfItsOwn) {
   }
   EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
   EXPECT_FALSE(log.Contains(_key));
+
+  FileManager::AddGold(40);
+  ASSERT_TRUE(FileManager::XmlSave());
+  Restart();
+  EXPECT_EQ(FileManager::Gold(), 40) << "the fresh save reads back";
 }
 
 TEST_F(Save, OneThatCannotBeOpenedIsNotReplaced) {
@@ -115,7 +124,7 @@ TEST_F(Save, AFailedWriteLeavesTheOldFile) {
   EXPECT_TRUE(FileManager::XmlSave()) << "the next try starts afresh";
 }
 
-TEST_F(Save, ValuesThatMakeNoSenseReadAsAbsent) {
+TEST_F(Save, ValuesThatMakeNoSenseReadAsAbsentAndThoseBeyondTheEndAsTheEnd) {
   for (const char* stored : {"", "many", "3.5", "-4", "12abc", "nan"}) {
     FileManager::WriteInXML_Normal(MyConst::AllGold, stored);
     EXPECT_EQ(FileManager::Gold(), 0) << stored;
@@ -123,8 +132,10 @@ TEST_F(Save, ValuesThatMakeNoSenseReadAsAbsent) {
   }
   EXPECT_EQ(FileManager::LoadFloat_Normal(MyConst::AllGold), std::nullopt);
   EXPECT_EQ(FileManager::LoadFloat_Normal("Missing"), std::nullopt);
-  FileManager::WriteInXML_Normal(MyConst::LastLevel, 82);
-  EXPECT_EQ(FileManager::LoadInt_Normal(MyConst::LastLevel, 81), 0);
+  for (const auto& [stored, read] : {std::pair{"82", 81}, {"99999999999", 81}, {"81", 81}, {"0", 0}, {"-82", 0}}) {
+    FileManager::WriteInXML_Normal(MyConst::AlreadyLevel, stored);
+    EXPECT_EQ(FileManager::LoadInt_Normal(MyConst::AlreadyLevel, 81), read) << stored;
+  }
 
   for (const char* fortune : {"2147483640", "99999999999"}) {
     FileManager::WriteInXML_Normal(MyConst::AllGold, fortune);

@@ -99,7 +99,8 @@ TEST_F(SaveSurvival, AReadOnlyFolderIsPlayedFromAndLosesNothing) {
   const pid_t child = Fork([this] {
     if (geteuid() == 0 && setuid(kNobody) != 0) return false;  // The superuser may write anywhere.
     const LogCapture log(LogLevel::Error);
-    return SavedGold() == 1 && !SaveOneMoreGold() && FileManager::Gold() == 2 && log.Contains("not saved");
+    return SavedGold() == 1 && FileManager::ProgressIsKept() && !SaveOneMoreGold() && FileManager::Gold() == 2 &&
+           log.Contains("not saved") && !FileManager::ProgressIsKept();
   });
   EXPECT_EQ(StatusOf(child), 0);
   fs::permissions(folder, fs::perms::owner_all);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <zip.h>
 
@@ -9,6 +10,7 @@
 namespace tt {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -70,6 +72,18 @@ TEST_F(Cardbook, ReadsWhatOtherProgramsWrite) {
   ASSERT_EQ(book.Tables.size(), 2u);
   EXPECT_EQ(book.Tables[0].TableName, "First");
   EXPECT_EQ(book.ShowLog(), "rich 文 inline 0.1 \n   \n 0.3 1,2 \n0.00001 TRUE a\rb_x0041_ \n");
+}
+
+TEST_F(Cardbook, RefusesAFormulaWithoutItsResultByItsCell) {
+  for (const char* cell : {R"(<c r="B3"><f>A1*2</f></c>)", R"(<c r="B3"><f>A1*2</f><v/></c>)",
+                           R"(<c r="B3" t="str"><f>A1</f></c>)", R"(<c r="A3"/><c><f>A1*2</f><v></v></c>)"}) {
+    WriteForeignBook(fmt::format(R"(<row><c><v>4</v></c></row><row r="3">{}</row>)", cell));
+    EXPECT_THAT([this] { ExcelHelper::LoadCardData(_book); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(_book), HasSubstr("'First'!B3"))))
+        << cell;
+  }
+  WriteForeignBook(R"(<row><c t="str"><f>""</f><v></v></c><c><f>1+1</f><v>2</v></c></row>)");
+  EXPECT_EQ(ExcelHelper::LoadExcel(_book).ShowLog(), " 2 \n");
 }
 
 TEST_F(Cardbook, RefusesADamagedWorkbookByName) {

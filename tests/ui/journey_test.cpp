@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "battle/env_controller.h"
 #include "battle/game_controller.h"
 #include "bot/referee.h"
@@ -120,6 +122,35 @@ TEST_F(Journey, AVeteranDrawsClaimsAndWinsAMedalAndKeepsItAll) {
   EXPECT_THAT(claims({2025, 3, 5, 11, 29}), testing::ElementsAre(true, false, false));
   EXPECT_THAT(claims({2025, 3, 5, 23, 30}), testing::ElementsAre(false, true, false));
   EXPECT_THAT(claims({2025, 3, 6, 0, 0}), testing::ElementsAre(false, false, true));
+}
+
+TEST_F(Journey, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
+  namespace fs = std::filesystem;
+  const auto told = [] { return FindShowing("SaveNotice/Notice") != nullptr; };
+  for (const bool atStartUp : {true, false}) {
+    SCOPED_TRACE(atStartUp ? "a folder stands in the save's place at start-up" : "one is put there later");
+    const std::string file = FileManager::CompletePath();
+    fs::remove_all(file);
+    if (atStartUp) fs::create_directory(file);
+    Restart();
+    OpenGame();
+    EXPECT_EQ(told(), atStartUp);
+    if (atStartUp) {
+      _player.Tap("SaveNotice/Close");
+    } else {
+      fs::remove(file);
+      fs::create_directory(file);
+    }
+    _player.ChooseLevel(1);
+    _player.BuildDeck({.weapons = {2, 1, 3, 4, 5, 6, 8, 7}, .squad = {53, 51, 52}});
+    _player.StartBattle();
+    EXPECT_EQ(told(), !atStartUp) << "over the battle, when the write at its start is the first to fail";
+    if (!atStartUp) _player.Tap("SaveNotice/Close");
+    EnvController::_Instance->LevelOver(true);
+    _player.LeaveSettlement();
+    EXPECT_FALSE(told());
+    EXPECT_TRUE(fs::is_directory(file));
+  }
 }
 
 TEST_F(Journey, ADefeatShowsNothingOfTheWinBeforeIt) {

@@ -23,9 +23,9 @@ TEST_F(Selection, NoStepShowsALevelThatIsNotOpen) {
     int won, from;
     const char* control;
     const char* shown;
-  } cases[] = {{5, 5, "Later", "06"},      {5, 5, "FarLater", "06"},  {5, 5, "Ahead2", "06"},
-               {5, 5, "FarEarlier", "01"}, {79, 80, "Later", "80"},   {75, 76, "FarLater", "76"},
-               {80, 80, "Later", "81"},    {81, 82, "FarLater", "81"}};
+  } cases[] = {{5, 5, "Later", "06"},      {5, 5, "FarLater", "06"},   {5, 5, "Ahead2", "06"},
+               {5, 5, "FarEarlier", "01"}, {79, 80, "Later", "80"},    {75, 76, "FarLater", "76"},
+               {80, 80, "Later", "81"},    {81, 82, "FarLater", "81"}, {90, 5, "FarLater", "14"}};
   for (const auto& [won, from, control, shown] : cases) {
     FileManager::WriteInXML_Normal(MyConst::AlreadyLevel, won);
     FileManager::WriteInXML_Normal(MyConst::LastLevel, from);

@@ -10,7 +10,6 @@
 
 #include "cardbook/excel_helper.h"
 #include "engine/content.h"
-#include "engine/log.h"
 
 namespace tt {
 namespace {
@@ -75,6 +74,14 @@ int ColumnOf(std::string_view reference) {
     column = column * 26 + (letter - 'A' + 1);
   }
   return column;
+}
+
+/// "AB12" for row 12, column 28.
+std::string CellName(int row, int column) {
+  std::string letters;
+  for (; column > 0; column = (column - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+  return letters + std::to_string(row);
 }
 
 /// Reads the XML parts of one workbook out of its zip archive.
@@ -161,6 +168,12 @@ class WorkbookReader {
       for (const pugi::xml_node cell : Children(cells, "c")) {
         const pugi::xml_attribute reference = cell.attribute("r");
         column = reference ? ColumnOf(reference.value()) : column + 1;
+        if (IsUncalculated(cell)) {
+          throw std::runtime_error(
+              fmt::format("the formula in '{}'!{} has no saved result; open the workbook in a "
+                          "program that calculates it, and save it again",
+                          name, CellName(row, column)));
+        }
         CellValue value = ReadCell(cell);
         if (CellText(value).empty()) continue;
         if (row < 1 || row > CardBookData::kMaxRows || column < 1 || column > CardBookData::kMaxColumns) {
@@ -173,15 +186,19 @@ class WorkbookReader {
     return table;
   }
 
+  /// A formula that some writers leave for a spreadsheet program to work out. Only a text result may be empty.
+  static bool IsUncalculated(pugi::xml_node cell) {
+    if (!Child(cell, "f")) return false;
+    const pugi::xml_node stored = Child(cell, "v");
+    const bool text = std::string_view(cell.attribute("t").as_string("n")) == "str";
+    return !stored || (*stored.child_value() == '\0' && !text);
+  }
+
   CellValue ReadCell(pugi::xml_node cell) const {
     const std::string_view type = cell.attribute("t").as_string("n");
     if (type == "inlineStr") return StringItem(Child(cell, "is"));
     const std::string_view stored = Child(cell, "v").child_value();
-    if (stored.empty()) {
-      if (Child(cell, "f") && type != "str")
-        LogWarning("the formula in {} was never calculated", cell.attribute("r").value());
-      return {};
-    }
+    if (stored.empty()) return {};
     if (type == "b") return stored == "1";
     if (type == "s") {
       const int index = ParseInt(stored).value_or(-1);
