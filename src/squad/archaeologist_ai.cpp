@@ -50,6 +50,7 @@ void ArchaeologistAI::OnUnspawn() {
   if (_arcPlaceArea != nullptr) ObjectPool::Unspawn(std::exchange(_arcPlaceArea, nullptr)->node());
   _state = NewState::UnMove;
   _CanPath = _IsInjured = false;
+  _settled = true;
   _dazed.Detach();
   _targetObject = {};
   _FacingTargetTime.Clear();
@@ -66,6 +67,7 @@ void ArchaeologistAI::SetPathfindingPos(Vec3 target) {
   if (!_canMove || _IsInjured) return;
   _state = NewState::UnMove;
   _CanPath = true;
+  _settled = false;
   const Vec3 start = Footing();
   // Unless its rank sends it on, it comes to rest where its step ends, whatever becomes of the order.
   Reserve(start);
@@ -106,6 +108,10 @@ void ArchaeologistAI::PathFinishRanking(int /*ranking*/, bool isSuccess) {
   if (!isSuccess || _IsInjured || !_canMove) return;
   while (path.size() > 1 && HeldByAnother(path.back())) path.pop_back();
   if (path.size() <= 1) return Reserve(Footing());
+  SetOut();
+}
+
+void ArchaeologistAI::SetOut() {
   Reserve(path.back());
   currentWaypoint = 1;
   _state = NewState::Pathfinding;
@@ -129,6 +135,8 @@ void ArchaeologistAI::Update() {
   if (_moveing) return;
   if (_IsInjured) return GoDown();
   if (_CanPath) return;
+  // An order that ends without a walk leaves it where its last step ended.
+  if (_state == NewState::UnMove) MakeRoom();
   if (_state == NewState::Pathfinding) return Walk();
   if (IsRun()) SetRun(false);
   if (!_arcPlaceArea->CanPlace()) _arcPlaceArea->SetPos(node().Position());
@@ -150,9 +158,31 @@ void ArchaeologistAI::Walk() {
   ShowUnreachable("路被堵上");
 }
 
+bool ArchaeologistAI::MakeRoom() {
+  if (std::exchange(_settled, true) || !HeldByAnother(node().Position())) return false;
+  const PathService& paths = TheWorld().paths();
+  const Vec3 here = node().Position();
+  std::vector<Vec3> seen{here};
+  for (std::size_t next = 0; next < seen.size(); ++next) {
+    for (const Vec3 cell : paths.StepsFrom(seen[next], {})) {
+      if (std::ranges::any_of(seen, [cell](Vec3 one) { return SamePoint(one, cell); })) continue;
+      seen.push_back(cell);
+      if (HeldByAnother(cell)) continue;
+      Route route = paths.Search(here, cell, {});
+      if (route.size() < 2 || !SamePoint(route.front(), here) || !SamePoint(route.back(), cell)) continue;
+      if (DirectionCheck(NearestAxis(Level(route[1] - here))) == Road::Blocked) continue;
+      path = std::move(route);
+      SetOut();
+      return true;
+    }
+  }
+  return false;
+}
+
 void ArchaeologistAI::Halt() {
   _state = NewState::UnMove;
   Reserve(node().Position());
+  if (MakeRoom()) return;
   SetRun(false);
   _arcPlaceArea->SetPos(node().Position());
   EnvController::_Instance->EnemyMonsterAgainPathfinding();

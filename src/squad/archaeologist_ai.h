@@ -68,7 +68,13 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
   /// The cell that it stands on or is stepping into.
   [[nodiscard]] Vec3 Footing() const { return _moveing ? NextPoint : node().Position(); }
   void TakePickup() const;
+  /// Sets out along `path`, to hold its last cell.
+  void SetOut();
   void Walk();
+  /// When it has just come to rest on a cell that another holds, as one that walks through the others may when its
+  /// way is blocked or its order fails, it sets out for the nearest cell that nobody holds and where its first step is
+  /// open, and is true. It stays when there is none.
+  bool MakeRoom();
   void Halt();
   void GoDown();
 
@@ -82,6 +88,9 @@ class ArchaeologistAI : public LandMove, public OrderTaker {
   /// It waits for its route or its rank, and neither walks nor turns.
   bool _CanPath = false;
   bool _IsInjured = false;
+  /// It has looked, since its last order, whether another holds the cell where it came to rest. It looks once, so
+  /// that a way that closes while it makes room cannot keep it walking.
+  bool _settled = true;
   AttachedEffect _dazed{kDazed};
   Route path;
   std::size_t currentWaypoint = 0;

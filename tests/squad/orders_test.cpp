@@ -179,6 +179,46 @@ TEST_F(OrdersTest, NoneIsSentOntoTheCellWhereAnotherCameToRest) {
   }
 }
 
+TEST_F(OrdersTest, OneThatComesToRestOnATeammatesCellStepsOnToAFreeOne) {
+  constexpr Vec3 kHeld = Lower(2, 4);
+  const struct {
+    const char* how;
+    std::function<void(Node& walker)> stop;
+  } cases[] = {
+      {"blocked ahead while it crosses the cell",
+       [this](Node&) {
+         OrderMove({0}, kGoal);
+         Crate(Lower(4, 4));
+       }},
+      {"sent where it cannot go as it steps in",
+       [this](const Node& walker) {
+         OrderMove({0}, kGoal);
+         ASSERT_TRUE(RunUntil([&] { return walker.Position().x > 0; }, 2));
+         OrderMove({0}, Upper(0, 0));
+       }},
+      {"its answers timed out as it steps in",
+       [this](Node& walker) {
+         OrderMove({0}, kGoal);
+         ASSERT_TRUE(RunUntil([&] { return walker.Position().x > 0; }, 2));
+         walker.Get<ArchaeologistAI>()->SetPathfindingPos(kGoal);
+         MyConst::PathOvertime.Raise();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    StartBattle("#");
+    Node& walker = AddArchaeologist(kScout, Lower(-2, 4));
+    const Node& holder = AddArchaeologist(kSurveyor, kHeld);
+    c.stop(walker);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(holder.Position(), kHeld);
+    EXPECT_FLOAT_EQ(Distance(walker.Position(), kHeld), Board::kCell);
+    EXPECT_EQ(Env()._arcLocatePos[0], walker.Position());
+    EXPECT_EQ(Env()._arcLocatePos[1], kHeld);
+    EXPECT_TRUE(Controller()._ArcPlaceArea[0]->CanPlace());
+  }
+}
+
 TEST_F(OrdersTest, OneKnockedOutBeforeItsRankReservesNoCell) {
   StartBattle();
   Node& scout = AddArchaeologist(kScout, Lower(0, 0));
