@@ -85,7 +85,7 @@ void LandBrain::WalkFreely() {
 
 bool LandBrain::StopBesideTarget() {
   if (!NextToTarget(node()) || !SameFloor(node().Position(), _targetLastPos)) return false;
-  FacingTheTarget();
+  Rotating(TurnBeside(node()));
   Stand();
   return true;
 }

@@ -151,6 +151,33 @@ TEST_F(Brains, EachKindAnswersATargetInSightInItsOwnWay) {
   }
 }
 
+TEST_F(Brains, AMonsterThatStopsBesideItsTargetTurnsToItOnce) {
+  const struct {
+    const char* brain;
+    Vec3 start;
+    Vec3 target;  // From the start.
+    Vec3 facing;
+  } cases[] = {
+      {"LandMonsterAI_1", Lower(0, 0), {1.2f, 0, 1.2f}, kRight},
+      {"LandMonsterAI_1", Lower(0, 0), {-1.2f, 0, 1.2f}, kLeft},
+      {"LandMonsterAI_1", Lower(0, 0), {1.2f, 0, -1.2f}, kRight},
+      {"LandMonsterAI_1", Lower(0, 0), {0, 0, -2}, kBack},
+      {"LandMonsterAI_3", Lower(0, 0), {-1.2f, 0, 1.2f}, kLeft},
+      {"BoomerangMayanAI", Lower(0, 0), {1.2f, 0, 1.2f}, kRight},
+      {"MoveAI_15", Upper(0, 0), {1.2f, 0, 1.2f}, kRight},
+      {"MoveAI_15", Upper(0, 0), {-1.2f, 0, -1.2f}, kLeft},
+  };
+  for (const auto& [brain, start, target, facing] : cases) {
+    SCOPED_TRACE(fmt::format("{} beside {} {}", brain, target.x, target.z));
+    StartBattle();
+    const Node& monster = AddBrain(brain, start, "", kForward);
+    Show(monster, &AddQuarry(start + target));
+    RunFor(0.1f);
+    EXPECT_EQ(monster.Forward(), facing);
+    EXPECT_FALSE(RunUntil([&] { return monster.Forward() != facing || monster.Position() != start; }, 3));
+  }
+}
+
 TEST_F(Brains, ABrainFiresItsWeaponOnlyOnItsOwnCue) {
   const struct {
     const char* brain;
