@@ -178,6 +178,24 @@ TEST_F(Brains, AMonsterThatStopsBesideItsTargetTurnsToItOnce) {
   }
 }
 
+TEST_F(Brains, AMonsterThatArrivesOnItsQuarrysCellWalksOn) {
+  for (const char* brain : {"LandMonsterAI_1", "LandMonsterAI_3", "LandMonsterAI_6"}) {
+    SCOPED_TRACE(brain);
+    StartBattle();
+    AddQuarry(Lower(0, 0));
+    const Node& monster = AddBrain(brain, Lower(-4, 0));
+    ASSERT_TRUE(Reaches(monster, Lower(0, 0)));
+    bool running = true;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          running = running && monster.Get<LandMove>()->IsRun();
+          return monster.Position() != Lower(0, 0);
+        },
+        0.3f));
+    EXPECT_TRUE(running);
+  }
+}
+
 TEST_F(Brains, ABrainFiresItsWeaponOnlyOnItsOwnCue) {
   const struct {
     const char* brain;
