@@ -7,6 +7,19 @@ namespace tt {
 
 TT_DESCRIBE(LandMonsterAI_3) {}
 
+Road LandMonsterAI_3::UpperRoad(Vec3 direction) const {
+  const Road road = Base::UpperRoad(direction);
+  const bool climbsDown = road == Road::Open || road == Road::Wall_2;
+  return climbsDown && !Chasing() ? Road::Blocked : road;
+}
+
+// A route is asked for only between chases, so it leaves the upper floor by ramps alone.
+RouteLinks LandMonsterAI_3::Links() const {
+  RouteLinks links = Base::Links();
+  links.wallDown = false;
+  return links;
+}
+
 void LandMonsterAI_3::ChaseTarget() {
   if (!StopBesideTarget()) Base::ChaseTarget();
 }

@@ -6,7 +6,8 @@
 
 namespace tt {
 
-/// Climbs every wall, and jumps only gaps. It stands before its target, and looks for a way round cards.
+/// Climbs every wall, and jumps only gaps. It climbs down off the upper floor only after a target. It stands before
+/// its target, and looks for a way round cards.
 class LandMonsterAI_3 final : public LandBrain {
   TT_BEHAVIOUR(LandMonsterAI_3, LandBrain);
 
@@ -15,7 +16,9 @@ class LandMonsterAI_3 final : public LandBrain {
 
  private:
   [[nodiscard]] bool JumpsWalls() const override { return false; }
+  [[nodiscard]] Road UpperRoad(Vec3 direction) const override;
   [[nodiscard]] Road CardAhead() const override { return Road::Blocked; }
+  [[nodiscard]] RouteLinks Links() const override;
   void ChaseTarget() override;
 };
 
@@ -28,6 +31,7 @@ class WallJumper : public LandBrain {
 
  private:
   [[nodiscard]] bool JumpsWalls() const override { return true; }
+  [[nodiscard]] bool DescendsStrips() const override { return _canJump; }
   [[nodiscard]] Road LowerRoad(Vec3 direction) const override;
   [[nodiscard]] RouteLinks Links() const override;
   void RouteBlocked() override { Stand(); }

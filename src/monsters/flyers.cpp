@@ -206,7 +206,7 @@ TT_DESCRIBE(MoveAI_15) {}
 
 void MoveAI_15::ChaseTarget() {
   if (!NextToTarget(node()) || node().Position().y - _targetLastPos.y >= 1) return Base::ChaseTarget();
-  Rotating(TowardTarget(node()));
+  Rotating(TurnBeside(node()));
 }
 
 }  // namespace tt

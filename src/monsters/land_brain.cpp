@@ -4,6 +4,7 @@
 #include "engine/describe.h"
 #include "engine/log.h"
 #include "units/sides.h"
+#include "units/vision.h"
 
 namespace tt {
 namespace {
@@ -85,7 +86,7 @@ void LandBrain::WalkFreely() {
 
 bool LandBrain::StopBesideTarget() {
   if (!NextToTarget(node()) || !SameFloor(node().Position(), _targetLastPos)) return false;
-  FacingTheTarget();
+  Rotating(TurnBeside(node()));
   Stand();
   return true;
 }
@@ -104,7 +105,9 @@ void LandBrain::AskForRoute() {
     LogDebug("原点");
     TakeHeart();
     _state = NewState::FreeWalk;
-    return Stand();  // For as long as its finder needs to look round.
+    // It walks on, so its finder looks round before it has gone: from any other cell the quarry may be out of sight.
+    if (Vision* vision = node().Get<Vision>()) vision->LookSoon();
+    return SetRun(true);
   }
   _state = NewState::UnMove;
   RouteLinks links = Links();

@@ -64,7 +64,7 @@ Road LandMonster::RoadUpStrip(Vec3 direction) const {
 }
 
 Road LandMonster::RoadDownStrip(Vec3 direction) const {
-  if (!_canClimbWall || !SamePoint(direction, kForward)) return Road::Blocked;
+  if (!DescendsStrips() || !SamePoint(direction, kForward)) return Road::Blocked;
   if (WouldJump(direction, 3)) return Road::Jump2;
   const std::optional<Hit> foot = Probe(2 * Board::kCell * direction + 0.1f * kUp, kDown, 2.2f);
   return foot && foot->node->HasTag(MyConst::TagPlane) ? Road::Wall_2 : Road::Blocked;

@@ -26,6 +26,8 @@ class LandMonster : public LandMove, public Pursuer {
   [[nodiscard]] virtual Road CardAhead() const;
   /// Whether it is after a target by sight. Gap jumps and glides are for the chase alone.
   [[nodiscard]] virtual bool Chasing() const { return _trace; }
+  /// Whether it can get down over a strip, by the ability with which it takes walls.
+  [[nodiscard]] virtual bool DescendsStrips() const { return _canClimbWall; }
   /// The road up a wall from behind its strip.
   [[nodiscard]] Road RoadUpStrip(Vec3 direction) const;
   /// The cell, on its floor, to which that road leads.

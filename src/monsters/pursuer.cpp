@@ -54,6 +54,7 @@ void Pursuer::Forget() {
   _targetObject = {};
   _alert = _trace = false;
   _chaseCount = 0;
+  _turnedTo = kZero;
   TakeHeart();
 }
 
@@ -78,6 +79,15 @@ Vec3 Pursuer::TowardTarget(const Node& body) const {
   const float angle = TargetBearing(body).angle;
   if (angle <= kAhead) return body.Forward();
   return angle >= kBehind ? -body.Forward() : NearSide(body);
+}
+
+Vec3 Pursuer::TurnBeside(const Node& body) {
+  const float angle = TargetBearing(body).angle;
+  const Vec3 offset = _targetLastPos - body.Position();
+  if (angle == kAhead && SamePoint(offset, _stoodBeside) && SamePoint(body.Forward(), _turnedTo)) return _turnedTo;
+  _stoodBeside = offset;
+  if (angle < kAhead) return _turnedTo = body.Forward();
+  return _turnedTo = angle > kBehind ? -body.Forward() : NearSide(body);
 }
 
 Pursuer::Directions Pursuer::ChaseOrder(const Node& body) const {

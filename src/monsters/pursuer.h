@@ -54,6 +54,9 @@ class Pursuer {
   [[nodiscard]] Vec3 NearSide(const Node& body) const;
   /// The body direction that points most nearly at the target.
   [[nodiscard]] Vec3 TowardTarget(const Node& body) const;
+  /// The way to face when it stops beside the target: by a quarter turn, or a half one for a target behind. A target
+  /// on a diagonal is as much ahead as abeam; once turned to, it is not turned back from while it stays where it is.
+  [[nodiscard]] Vec3 TurnBeside(const Node& body);
   /// The order in which a flyer or a jumper tries its steps when the target is ahead or abeam. Only the first step of
   /// a chase prefers turning back to the far side.
   [[nodiscard]] Directions ChaseOrder(const Node& body) const;
@@ -71,6 +74,9 @@ class Pursuer {
  private:
   void RenewTrace();
 
+  /// Where the target lay from it when it last stopped beside it, and the way it turned to then.
+  Vec3 _stoodBeside{0};
+  Vec3 _turnedTo{0};
   /// Seconds of tracing since the battlefield's count of wounds came to `_woundsSeen`.
   float _fruitlessTime = 0;
   unsigned _woundsSeen = 0;

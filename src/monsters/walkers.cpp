@@ -107,7 +107,7 @@ void BoomerangMayanAI::Engage() {
 void BoomerangMayanAI::ChaseTarget() {
   if (!NextToTarget(node())) return Base::ChaseTarget();
   SetRun(false);
-  FacingTheTarget();
+  Rotating(TurnBeside(node()));
 }
 
 TT_DESCRIBE(TrackedBrain) { TT_FIELD(_TrackRenderer); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Vision : public UnitBehaviour {
   void Update() override;
   /// A knock-out: it looks no more.
   void Stupor() { _CheckTime.Clear(); }
+  /// Looks in the next step rather than at the end of its period, unless it has stopped looking.
+  void LookSoon() { _CheckTime.Start(std::min(_CheckTime.Left(), kSoon)); }
   /// Stops looking, and forgets what it saw without telling anyone.
   void OnUnspawn() override;
 
@@ -53,6 +56,9 @@ class Vision : public UnitBehaviour {
   Triggers _triggers = Triggers::Ignore;
 
  private:
+  /// Seconds: less than any step, and more than none, which would never run out.
+  static constexpr float kSoon = 1e-6f;
+
   float _CheckColdTime;
   Countdown _CheckTime;
   /// Empty while the last report was of nothing, so that a target that has gone back to the pool is still called off.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "brain_test.h"
@@ -7,6 +8,7 @@
 #include "engine/describe.h"
 #include "engine/model_view.h"
 #include "monsters/brain_weapon.h"
+#include "monsters/climbers.h"
 #include "monsters/fission_flower.h"
 #include "monsters/walkers.h"
 #include "projectiles/mines.h"
@@ -86,7 +88,7 @@ TEST_F(Brains, EachKindTakesTheRouteThatItCanWalk) {
       {"LandMonsterAI_2", kClimbs, ". # # . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
       {"GoldToadAI", kClimbs, ". # # . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
       {"GoldToadAI", kJumps, ". # o . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
-      {"LandMonsterAI_3", kJumps, ". # # . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
+      {"LandMonsterAI_3", kJumps, ". # # < .", {Upper(-2, 0), Upper(0, 0), Lower(4, 0)}},
       {"LandMonsterAI_3", kJumps, ". o o . .", {Lower(-2, 0), Lower(0, 0), Lower(2, 0), Lower(4, 0)}},
       {"LandMonsterAI_6", kJumps, ". o o . .", {Upper(-2, 0), Upper(0, 0), Lower(2, 0), Lower(4, 0)}},
   };
@@ -103,12 +105,66 @@ TEST_F(Brains, AClimberCrossesAWallWithAStripBothWays) {
   for (const char* brain : {"LandMonsterAI_1", "LandMonsterAI_3", "LandMonsterAI_7"}) {
     SCOPED_TRACE(brain);
     StartBattle("~ ~ ~ ~ ~\n# # # # #\n. . . . .");
-    Node& quarry = AddQuarry(Lower(0, -2));
+    // The climber comes down from a wall only after a target, so it never routes over one.
+    const bool climbsDownAfterTarget = std::string_view(brain) == "LandMonsterAI_3";
+    Node& quarry = AddQuarry(climbsDownAfterTarget ? Upper(0, 0) : Lower(0, -2));
     const Node& monster = AddBrain(brain, Lower(0, 4), kJumps);
     EXPECT_EQ(Steps(monster, 1), Cells{Upper(0, 0)});
     quarry.SetPosition(Lower(0, 4));
     Battlefield::MonsterAgainPathfinding.Raise();
+    if (climbsDownAfterTarget) {
+      EXPECT_FALSE(RunUntil([&] { return monster.Position().y < 0; }, 5));
+      Show(monster, &quarry);
+      EXPECT_TRUE(RunUntil([&] { return Rests(monster) && monster.Position().y < 0; }, 5));
+      continue;
+    }
     EXPECT_EQ(Steps(monster, 1), Cells{Lower(0, 4)});
+  }
+}
+
+TEST_F(Brains, TheClimberLeavesTheUpperFloorOnlyAfterATarget) {
+  const struct {
+    const char* map;
+    Vec3 direction;
+    Road road;
+  } cases[] = {
+      {"# # .", kRight, Road::Open},  // Off a wall top.
+      {"~\n#\n.", kForward, Road::Wall_2},
+  };
+  for (const auto& [map, direction, road] : cases) {
+    SCOPED_TRACE(map);
+    StartBattle(map);
+    const Node& climber = AddBrain("LandMonsterAI_3", Upper(0, 0), kClimbs, direction);
+    EXPECT_EQ(climber.Get<MoveObject>()->DirectionCheck(direction), Road::Blocked);
+    Show(climber, &AddQuarry(Lower(-16, 14)));
+    EXPECT_EQ(climber.Get<MoveObject>()->DirectionCheck(direction), road);
+  }
+}
+
+TEST_F(Brains, AJumperTakesATallWallDownIfItJumps) {
+  for (const auto& [fields, road] : {std::pair{"_canJump: true", Road::Wall_2}, std::pair{kClimbs, Road::Blocked}}) {
+    SCOPED_TRACE(fields);
+    StartBattle("~\n#\n.");
+    const Node& jumper = AddBrain("LandMonsterAI_6", Upper(0, 0), fields, kForward);
+    EXPECT_EQ(jumper.Get<MoveObject>()->DirectionCheck(kForward), road);
+  }
+}
+
+TEST_F(Brains, AMonsterThatArrivesOnItsQuarrysCellWalksOn) {
+  for (const char* brain : {"LandMonsterAI_1", "LandMonsterAI_3", "LandMonsterAI_6"}) {
+    SCOPED_TRACE(brain);
+    StartBattle();
+    AddQuarry(Lower(0, 0));
+    const Node& monster = AddBrain(brain, Lower(-4, 0));
+    ASSERT_TRUE(Reaches(monster, Lower(0, 0)));
+    bool running = true;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          running = running && monster.Get<LandMove>()->IsRun();
+          return monster.Position() != Lower(0, 0);
+        },
+        0.3f));
+    EXPECT_TRUE(running);
   }
 }
 
@@ -148,6 +204,33 @@ TEST_F(Brains, EachKindAnswersATargetInSightInItsOwnWay) {
     Show(monster, &AddQuarry(target));
     EXPECT_EQ(Steps(monster, 2, 3), steps);
     EXPECT_EQ(monster.Forward(), facing);
+  }
+}
+
+TEST_F(Brains, AMonsterThatStopsBesideItsTargetTurnsToItOnce) {
+  const struct {
+    const char* brain;
+    Vec3 start;
+    Vec3 target;  // From the start.
+    Vec3 facing;
+  } cases[] = {
+      {"LandMonsterAI_1", Lower(0, 0), {1.2f, 0, 1.2f}, kRight},
+      {"LandMonsterAI_1", Lower(0, 0), {-1.2f, 0, 1.2f}, kLeft},
+      {"LandMonsterAI_1", Lower(0, 0), {1.2f, 0, -1.2f}, kRight},
+      {"LandMonsterAI_1", Lower(0, 0), {0, 0, -2}, kBack},
+      {"LandMonsterAI_3", Lower(0, 0), {-1.2f, 0, 1.2f}, kLeft},
+      {"BoomerangMayanAI", Lower(0, 0), {1.2f, 0, 1.2f}, kRight},
+      {"MoveAI_15", Upper(0, 0), {1.2f, 0, 1.2f}, kRight},
+      {"MoveAI_15", Upper(0, 0), {-1.2f, 0, -1.2f}, kLeft},
+  };
+  for (const auto& [brain, start, target, facing] : cases) {
+    SCOPED_TRACE(fmt::format("{} beside {} {}", brain, target.x, target.z));
+    StartBattle();
+    const Node& monster = AddBrain(brain, start, "", kForward);
+    Show(monster, &AddQuarry(start + target));
+    RunFor(0.1f);
+    EXPECT_EQ(monster.Forward(), facing);
+    EXPECT_FALSE(RunUntil([&] { return monster.Forward() != facing || monster.Position() != start; }, 3));
   }
 }
 

@@ -126,5 +126,20 @@ TEST_P(Stalls, DISABLED_Hunt) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, Stalls, testing::Range(1, kMapCount + 1), testing::PrintToStringParamName());
 
+/// Stalls that the hunt has found, kept as they were.
+class FoundStalls : public BrainTest {};
+
+// On the quarry's own cell the monster walks on at once, and from the wall top it climbs back to it cannot see it.
+TEST_F(FoundStalls, AMonsterThatComesDownOntoItsPennedInQuarryLooksBeforeItWalksOn) {
+  constexpr int kSwordsman = 119;
+  StartLevel({.level = 9}, {.squad = {}});
+  HoldWaves();
+  const Node& quarry = AddQuarry(Lower(-10, 2));
+  for (const Vec3 cell : {Lower(-10, 4), Lower(-12, 2), Lower(-14, 0), Lower(-10, -4), Lower(-10, 0)})
+    AddBarricade(cell);
+  SpawnEnemy(kSwordsman, Lower(6, 14));
+  EXPECT_TRUE(RunUntil([&] { return IsHurt(quarry); }, 60));
+}
+
 }  // namespace
 }  // namespace tt
