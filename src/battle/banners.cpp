@@ -61,6 +61,8 @@ TT_DESCRIBE(StartDirectlyButton) { TT_REQUIRED(_timeUI); }
 void StartDirectlyButton::OnCreate() {
   MyConst::FightCountdownStart.Subscribe(this, &Self::CountdownStart);
   MyConst::FightCountdownEnd.Subscribe(this, &Self::CountdownEnd);
+  // A defeat stops the countdown where it stands, and nothing is left for the button to cut short.
+  MyConst::MissonFail.Subscribe(this, &Self::CountdownEnd);
 }
 
 void StartDirectlyButton::CountdownStart(float seconds) {

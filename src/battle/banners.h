@@ -27,7 +27,7 @@ class UIEffectsManager_Fight final : public Behaviour {
   SoundClip _breakSound;
 };
 
-/// The Fight button, which is there while a countdown runs and shows its seconds.
+/// The Fight button, which is there while a countdown runs and shows its seconds, and goes at a defeat.
 class StartDirectlyButton final : public Behaviour {
   TT_BEHAVIOUR(StartDirectlyButton, Behaviour);
 

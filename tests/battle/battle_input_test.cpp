@@ -93,8 +93,15 @@ TEST_F(BattleInputTest, AnInterruptionPutsAnUnpaidCardBackAndCommitsAPaidOne) {
   }
 }
 
-TEST_F(BattleInputTest, AMouseAimsWhereItPoints) {
-  Finger(Input::kMouse).Drag(*CardButton(kTrap), Vec2(Camera::Main()->WorldToScreenPoint(kCell)));
+TEST_F(BattleInputTest, AMouseAimsWhereItPointsAndDragsASkillAsAWeapon) {
+  for (const int id : {kSkill, kTrap}) {
+    std::optional<Vec3> placedAt;
+    Listener listener;
+    Controller().SetCardPosOK.Subscribe(&listener, [&] { placedAt = Controller().HeldCard()->node().Position(); });
+    Finger(Input::kMouse).Drag(*CardButton(id), Vec2(Camera::Main()->WorldToScreenPoint(kCell)));
+    ASSERT_TRUE(placedAt.has_value()) << id;
+    EXPECT_LT(glm::distance(*placedAt, kCell), 0.5f) << id;
+  }
   EXPECT_TRUE(Controller().CheckCardSeatPos(kCell));
 }
 

@@ -174,6 +174,26 @@ TEST_F(LevelRunTest, ALostLevelPaysNothingAndSendsNoMoreMonsters) {
   EXPECT_EQ(SoundController::_Instance->NowMusicState(), SoundController::MusicState::Lose);
 }
 
+TEST_F(LevelRunTest, ADefeatTakesTheFightButtonAwayInThePreparationAndInABreak) {
+  const std::function<void()> countdowns[] = {
+      [] {},
+      [this] {
+        BeginFirstWave();
+        ASSERT_TRUE(FightUntil([] { return Shown("Fight"); }));
+      },
+  };
+  for (const auto& reach : countdowns) {
+    Env().ContinueRestarButton();
+    reach();
+    ASSERT_TRUE(Shown("Fight"));
+    for (Node* archaeologist : Env()._AllArcInScenes) KnockOut(*archaeologist);
+    ASSERT_FALSE(Env().Fighting());
+    EXPECT_FALSE(Shown("Fight"));
+    RunFor(1);
+    EXPECT_FALSE(Shown("Fight"));
+  }
+}
+
 TEST_F(LevelRunTest, ARestartBeginsAfresh) {
   KnockOut(*Env()._AllArcInScenes[0]);
   BeginFirstWave();
