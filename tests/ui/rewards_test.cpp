@@ -6,6 +6,7 @@
 #include "support/screen_test.h"
 #include "support/table_edit.h"
 #include "ui/ads/claim_stamps.h"
+#include "ui/ads/house_advertiser.h"
 #include "ui/card_draw.h"
 #include "ui/reward_cells.h"
 
@@ -165,6 +166,27 @@ TEST_F(Rewards, TheDailyVideoPaysOnlyWhenItIsWatchedToItsEnd) {
   }
   EXPECT_EQ(TextOf("Offer_3/Caption"), "Tomorrow Prize");
   EXPECT_THAT(advertiser.shown, testing::ElementsAre("trowel-en-day", "trowel-en-day"));
+}
+
+// The game's own advertiser: its button stands where it will be while the video runs, grey, so that a press on it is
+// never lost to the bar that would have stood there, and counts once the video has run.
+TEST_F(Rewards, TheHouseVideosButtonWaitsInItsPlaceAndTakesAPressMadeWhileItWaits) {
+  OpenDraw(0);
+  const int monster = FileManager::LoadInt_ADDate(MyConst::ADDayRewardID);
+  _player.OpenRewards();
+  _player.Tap("Offer_3");
+  Finger& mouse = _player.finger();
+  mouse.Tap(RequireShowing("Advertisement/Close"));
+  EXPECT_FALSE(Clickable("Advertisement/Close"));
+  EXPECT_TRUE(FindShowing("Rewards/Advertisement")) << "a press on the waiting button closed the video";
+
+  mouse.Press(RequireShowing("Advertisement/Close"));
+  _player.Pause(HouseAdvertiser::kVideoTime);
+  EXPECT_TRUE(Clickable("Advertisement/Close"));
+  mouse.Release();
+  _player.Pause(0.4f);
+  EXPECT_FALSE(FindShowing("Rewards/Advertisement"));
+  EXPECT_TRUE(CardData::IsUnlocked(monster));
 }
 
 TEST_F(Rewards, TheChineseEditionPaysTheDailyCardsForAnInterstitial) {

@@ -7,6 +7,7 @@
 
 #include "core/card_data.h"
 #include "core/number_text.h"
+#include "engine/widgets/controls.h"
 #include "engine/widgets/layer.h"
 #include "ui/battle_slots.h"
 #include "ui/map_chooser.h"
@@ -69,7 +70,12 @@ void ScreenGestures::Pause(float seconds) {
 }
 
 void ScreenGestures::Await(std::string_view widget) {
-  for (const double end = TheWorld().RealTime() + kPatience; !FindShowing(widget) && TheWorld().RealTime() < end;) {
+  const auto ready = [widget] {
+    const Node* node = FindShowing(widget);
+    const Control* control = node != nullptr ? node->Get<Control>() : nullptr;
+    return node != nullptr && (control == nullptr || control->Clickable());
+  };
+  for (const double end = TheWorld().RealTime() + kPatience; !ready() && TheWorld().RealTime() < end;) {
     _finger.Rest();
   }
   RequireShowing(widget);

@@ -57,6 +57,7 @@ class ScreenGestures {
   [[nodiscard]] Finger& finger() { return _finger; }
 
  private:
+  /// Rests until `widget` shows and, where it is a control, can be pressed.
   void Await(std::string_view widget);
   void StepTo(std::string_view panel, int number);
 

@@ -34,9 +34,11 @@ Routine HouseAdvertiser::PlayVideo(std::function<void()> rewarded) {
   rewarded();
 }
 
+// The button stands in its place from the start, grey while the video runs, so that it never appears under a press
+// already made and a press on it that ends once the video has run still counts.
 void HouseAdvertiser::SetPlaying(bool playing) const {
   _progress->node().SetActive(playing);
-  _closeButton->node().SetActive(!playing);
+  _closeButton->SetClickable(!playing);
 }
 
 void HouseAdvertiser::Close() {

@@ -29,7 +29,7 @@ class HouseAdvertiser final : public Behaviour, public Advertiser {
   void SetPlaying(bool playing) const;
 
   Button* _closeButton = nullptr;
-  /// Takes the button's place while a video runs.
+  /// Shows under the button, which waits for it, while a video runs.
   Bar* _progress = nullptr;
 
   std::function<void()> _closed;
