@@ -115,6 +115,7 @@ void GameController::GameOver() {
 }
 
 void GameController::Update() {
+  if (Released()) _putBack = 0;
   if (_GameState == SetArcPos) {
     AimMove();
   } else if (_GameState == SetCardPos) {
@@ -162,6 +163,7 @@ void GameController::OnPointerCardGrid(int id) {
   } else if (_GameState != Origin) {
     StateBackOrigin();
   }
+  _putBack = pressedAgain ? id : 0;
   if (pressedAgain) {
     UISound::_Instance->Sound_Back();
   } else if (InstantiationCardObj(id)) {
@@ -173,6 +175,8 @@ void GameController::OnPointerCardGrid(int id) {
 }
 
 void GameController::CardOnBeginDrag(int id) {
+  // Pressing the card in hand puts it back, but a drag that goes on from that press means to carry it after all.
+  if (!_ghost && std::exchange(_putBack, 0) == id) OnPointerCardGrid(id);
   if (_ghost && _ghost->Id() == id) ChangeState(CardReady, SetCardPos);
 }
 

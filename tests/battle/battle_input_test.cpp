@@ -105,6 +105,24 @@ TEST_F(BattleInputTest, AMouseAimsWhereItPointsAndDragsASkillAsAWeapon) {
   EXPECT_TRUE(Controller().CheckCardSeatPos(kCell));
 }
 
+// A tap takes a card up and a press on it again puts it back, but a drag from its button always carries it.
+TEST_F(BattleInputTest, ADragFromTheButtonOfTheCardInHandCarriesIt) {
+  for (const int id : {kSkill, kTrap}) {
+    std::optional<Vec3> placedAt;
+    Listener listener;
+    Controller().SetCardPosOK.Subscribe(&listener, [&] { placedAt = Controller().HeldCard()->node().Position(); });
+    Finger mouse(Input::kMouse);
+    mouse.Tap(*CardButton(id));
+    ASSERT_EQ(Controller().GameState(), CardReady) << id;
+    mouse.Drag(*CardButton(id), Vec2(Camera::Main()->WorldToScreenPoint(kCell)));
+    ASSERT_TRUE(placedAt.has_value()) << id;
+    EXPECT_LT(glm::distance(*placedAt, kCell), 0.5f) << id;
+  }
+  TapCard(kCannon);
+  TapCard(kCannon);
+  EXPECT_EQ(Controller().GameState(), Origin) << "a second tap no longer puts the card back";
+}
+
 TEST_F(BattleInputTest, ButtonsAnswerNoSecondFinger) {
   Finger other(2);
   other.Press(Vec2(640, 700));
