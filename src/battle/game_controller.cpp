@@ -115,7 +115,7 @@ void GameController::GameOver() {
 }
 
 void GameController::Update() {
-  if (Released()) _putBack = 0;
+  if (Released()) _putBack.reset();
   if (_GameState == SetArcPos) {
     AimMove();
   } else if (_GameState == SetCardPos) {
@@ -163,7 +163,7 @@ void GameController::OnPointerCardGrid(int id) {
   } else if (_GameState != Origin) {
     StateBackOrigin();
   }
-  _putBack = pressedAgain ? id : 0;
+  _putBack = pressedAgain ? std::optional(id) : std::nullopt;
   if (pressedAgain) {
     UISound::_Instance->Sound_Back();
   } else if (InstantiationCardObj(id)) {
@@ -176,7 +176,7 @@ void GameController::OnPointerCardGrid(int id) {
 
 void GameController::CardOnBeginDrag(int id) {
   // Pressing the card in hand puts it back, but a drag that goes on from that press means to carry it after all.
-  if (!_ghost && std::exchange(_putBack, 0) == id) OnPointerCardGrid(id);
+  if (!_ghost && std::exchange(_putBack, std::nullopt) == id) OnPointerCardGrid(id);
   if (_ghost && _ghost->Id() == id) ChangeState(CardReady, SetCardPos);
 }
 

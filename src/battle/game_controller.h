@@ -131,8 +131,8 @@ class GameController final : public Behaviour, public SceneSingleton<GameControl
   bool _isTest = false;
   NewState _GameState = NewState::Origin;
   std::optional<GhostCard> _ghost;
-  /// The card that the press now held put back by pressing it again; 0 for none. A drag from it carries it after all.
-  int _putBack = 0;
+  /// The card that the press now held put back by pressing it again. A drag from it carries it after all.
+  std::optional<int> _putBack;
   std::optional<Vec3> _PlacePos;  // Where the ghost card or the move cursor stands, once it is on the board.
   NodeRef _monsterCardObj;
   SeatRegistry _seats;

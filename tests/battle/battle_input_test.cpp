@@ -121,6 +121,11 @@ TEST_F(BattleInputTest, ADragFromTheButtonOfTheCardInHandCarriesIt) {
   TapCard(kCannon);
   TapCard(kCannon);
   EXPECT_EQ(Controller().GameState(), Origin) << "a second tap no longer puts the card back";
+
+  const LogCapture log(LogLevel::Error);
+  Finger(Input::kMouse).Drag(*CardButton(0), Vec2(Camera::Main()->WorldToScreenPoint(kCell)));
+  EXPECT_EQ(Controller().GameState(), Origin) << "an empty button gave a card";
+  EXPECT_THAT(log.Lines(), testing::IsEmpty());
 }
 
 TEST_F(BattleInputTest, ButtonsAnswerNoSecondFinger) {
