@@ -72,10 +72,8 @@ std::string Load(const Route& route) {
 
 void Write(const Route& route, const std::string& value) { FindOrMake(route).text().set(value.c_str()); }
 
-int LoadInt(const Route& route, int highest = INT_MAX) {
-  const int value = ParseInt(Load(route)).value_or(0);
-  return value < 0 || value > highest ? 0 : value;
-}
+/// 0 when it is absent, no whole number or negative.
+int LoadInt(const Route& route) { return std::max(ParseInt(Load(route)).value_or(0), 0); }
 
 void CreateOriginalXML() {
   save.xmlDoc.reset();
